@@ -1,0 +1,102 @@
+// Creating empty table files: refusal to overwrite, no leftovers after a failure.
+#include "platform/error.h"
+#include "storage/table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using namespace zlatkor;
+
+namespace {
+
+QStringList columnsOf(const QString& path)
+{
+    QStringList columns;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info('data') ORDER BY cid",
+                           -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                           ' ' +
+                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return columns;
+}
+
+TableLayout oddNames()
+{
+    return {"odd",
+            {{"Poznámka", FieldType::Text, 20},
+             {"Say \"hi\"", FieldType::Money, 0},
+             {"Kc/m3", FieldType::Number, 0}}};
+}
+
+} // namespace
+
+class TestTableFile : public QObject {
+    Q_OBJECT
+private slots:
+    void createsColumnsWithAnyName();
+    void refusesToOverwrite();
+    void missingFolderLeavesNothing();
+    void staleSideFileFromAnInterruptedRunIsReplaced();
+};
+
+void TestTableFile::createsColumnsWithAnyName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Položky9.db");
+    createTableFile(path, oddNames());
+    QCOMPARE(columnsOf(path), (QStringList{"Poznámka ALPHA TEXT(20)", "Say \"hi\" MONEY INTEGER",
+                                           "Kc/m3 NUMBER REAL", "_order INTEGER"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Položky9.db"});
+}
+
+void TestTableFile::refusesToOverwrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Leden.db");
+    {
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("user data");
+    }
+    QVERIFY_THROWS_EXCEPTION(StorageError, createTableFile(path, ledgerLayout()));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("user data"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Leden.db"});
+}
+
+void TestTableFile::missingFolderLeavesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Data/Leden.db");
+    QVERIFY_THROWS_EXCEPTION(StorageError, createTableFile(path, ledgerLayout()));
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestTableFile::staleSideFileFromAnInterruptedRunIsReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Unor.db");
+    {
+        QFile stale(path + ".new");
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("half written");
+    }
+    createTableFile(path, textLayout());
+    QCOMPARE(columnsOf(path), (QStringList{"Text ALPHA TEXT(255)", "_order INTEGER"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Unor.db"});
+}
+
+QTEST_GUILESS_MAIN(TestTableFile)
+#include "tst_table_file.moc"
