@@ -136,9 +136,12 @@ public:
 signals:
     void dataReset();                    // opened, closed, refreshed, filter changed, resumed
     void currentRowChanged();            // after scroll
-    void rowChanged(int visibleRow);     // a posted edit changed this row
+    void rowChanged(int visibleRow);     // a posted edit, a pending value or a cancel changed this row
     void rowInserted(int visibleRow);    // a new row is visible at this position (pending or posted)
     void rowRemoved(int visibleRow);     // a row left this position (deleted or cancelled insert)
+    // Sent just before the change, for item models that must announce it beforehand.
+    void rowAboutToBeInserted(int visibleRow);
+    void rowAboutToBeRemoved(int visibleRow);
     void stateChanged(zlatkor::Table::State state);
     void afterPost();                    // a row was written
     void afterDelete();                  // a row was deleted

@@ -1,0 +1,58 @@
+#include "storage/row_store.h"
+
+#include <algorithm>
+
+namespace zlatkor {
+
+RowStore::~RowStore()
+{
+    clear();
+}
+
+void RowStore::reserve(int count)
+{
+    m_rows.reserve(size_t(count));
+}
+
+void RowStore::append(StoredRow* row)
+{
+    m_rows.push_back(row);
+}
+
+void RowStore::insert(int index, StoredRow* row)
+{
+    m_rows.insert(m_rows.begin() + index, row);
+}
+
+void RowStore::remove(int index)
+{
+    delete m_rows[size_t(index)];
+    m_rows.erase(m_rows.begin() + index);
+}
+
+void RowStore::clear()
+{
+    for (StoredRow* row : m_rows)
+        delete row;
+    m_rows.clear();
+}
+
+void RowStore::sortByOrder()
+{
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const StoredRow* a, const StoredRow* b) {
+        return a->order != b->order ? a->order < b->order : a->rowid < b->rowid;
+    });
+}
+
+int RowStore::indexOfRowid(qint64 rowid, int hint) const
+{
+    if (hint >= 0 && hint < size() && m_rows[size_t(hint)]->rowid == rowid)
+        return hint;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i]->rowid == rowid)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace zlatkor

@@ -1,0 +1,253 @@
+#include "storage/sqlite_table.h"
+
+#include "platform/error.h"
+#include "storage/field_values.h"
+#include "storage/sql_columns.h"
+
+#include <sqlite3.h>
+
+namespace zlatkor {
+
+namespace {
+
+QByteArray quoted(const QString& name)
+{
+    return quotedIdentifier(name).toUtf8();
+}
+
+QByteArray columnsKey(char kind, const QVector<int>& columns)
+{
+    QByteArray key(1, kind);
+    key.reserve(1 + 2 * columns.size());
+    for (int column : columns) {
+        key.append(char(column & 0xff));
+        key.append(char(column >> 8));
+    }
+    return key;
+}
+
+} // namespace
+
+SqliteTable::~SqliteTable()
+{
+    close();
+}
+
+void SqliteTable::open(const QString& path, const QString& displayName)
+{
+    close();
+    m_displayName = displayName;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
+        close();
+        throw StorageError(
+            QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(displayName, reason));
+    }
+    try {
+        // One file per table: the rollback journal lives only while a write is open.
+        exec("PRAGMA journal_mode=DELETE");
+        exec("PRAGMA synchronous=FULL");
+        sqlite3_busy_timeout(m_db, 2000);
+        readFields();
+    } catch (const StorageError&) {
+        close();
+        throw StorageError(
+            QStringLiteral("Tabulku %1 nelze otevřít: soubor není tabulka").arg(displayName));
+    }
+}
+
+void SqliteTable::close()
+{
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_fields.clear();
+    m_quotedNames.clear();
+}
+
+void SqliteTable::readFields()
+{
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(\"data\")", -1, &info, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba čtení tabulky"));
+    bool hasOrder = false;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const QString name =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        const QString type =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2)));
+        if (name == orderColumnName()) {
+            hasOrder = true;
+            continue;
+        }
+        m_fields.append(fieldFromDeclaredType(name, type));
+        m_quotedNames.append(quoted(name));
+    }
+    sqlite3_finalize(info);
+    if (!hasOrder)
+        throw StorageError(QStringLiteral("no row order"));
+}
+
+void SqliteTable::loadRows(RowStore& rows)
+{
+    QByteArray sql = "SELECT rowid, \"_order\"";
+    for (const QByteArray& name : std::as_const(m_quotedNames))
+        sql += ", " + name;
+    sql += " FROM \"data\"";
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba čtení tabulky"));
+    const int fieldCount = m_fields.size();
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        auto* row = new StoredRow;
+        row->rowid = sqlite3_column_int64(select, 0);
+        row->order = sqlite3_column_int64(select, 1);
+        row->values.resize(fieldCount);
+        for (int i = 0; i < fieldCount; ++i)
+            row->values[i] = readColumn(select, i + 2, m_fields[i].type);
+        rows.append(row);
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("Chyba čtení tabulky"));
+    // Sorting here is cheaper than letting SQLite sort whole rows by the order column.
+    rows.sortByOrder();
+}
+
+qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVariant>& values,
+                              qint64 order)
+{
+    const QByteArray key = columnsKey('I', columns);
+    sqlite3_stmt* statement = m_statements.value(key);
+    if (!statement) {
+        QByteArray names, marks;
+        for (int column : columns) {
+            names += m_quotedNames[column] + ", ";
+            marks += "?, ";
+        }
+        statement = cached(key, "INSERT INTO \"data\" (" + names + "\"_order\") VALUES (" + marks +
+                                    "?)");
+    }
+    int index = 1;
+    for (int column : columns)
+        bindValue(statement, index++, m_fields[column].type, values[column]);
+    sqlite3_bind_int64(statement, index, order);
+    stepDone(statement);
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
+                            const QVector<QVariant>& values)
+{
+    const QByteArray key = columnsKey('U', columns);
+    sqlite3_stmt* statement = m_statements.value(key);
+    if (!statement) {
+        QByteArray assignments;
+        for (int column : columns)
+            assignments += (assignments.isEmpty() ? "" : ", ") + m_quotedNames[column] + " = ?";
+        statement = cached(key, "UPDATE \"data\" SET " + assignments + " WHERE rowid = ?");
+    }
+    int index = 1;
+    for (int column : columns)
+        bindValue(statement, index++, m_fields[column].type, values[column]);
+    sqlite3_bind_int64(statement, index, rowid);
+    stepDone(statement);
+}
+
+void SqliteTable::updateOrder(qint64 rowid, qint64 order)
+{
+    sqlite3_stmt* statement =
+        cached("O", "UPDATE \"data\" SET \"_order\" = ? WHERE rowid = ?");
+    sqlite3_bind_int64(statement, 1, order);
+    sqlite3_bind_int64(statement, 2, rowid);
+    stepDone(statement);
+}
+
+void SqliteTable::deleteRow(qint64 rowid)
+{
+    sqlite3_stmt* statement = cached("D", "DELETE FROM \"data\" WHERE rowid = ?");
+    sqlite3_bind_int64(statement, 1, rowid);
+    stepDone(statement);
+}
+
+void SqliteTable::begin()
+{
+    exec("BEGIN IMMEDIATE");
+}
+
+void SqliteTable::commit()
+{
+    exec("COMMIT");
+}
+
+void SqliteTable::rollback()
+{
+    if (inTransaction())
+        exec("ROLLBACK");
+}
+
+void SqliteTable::savepoint()
+{
+    exec("SAVEPOINT post");
+}
+
+void SqliteTable::releaseSavepoint()
+{
+    exec("RELEASE post");
+}
+
+void SqliteTable::rollbackToSavepoint()
+{
+    if (inTransaction())
+        exec("ROLLBACK TO post; RELEASE post");
+}
+
+bool SqliteTable::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+void SqliteTable::exec(const char* sql)
+{
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba zápisu do tabulky"));
+}
+
+sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql)
+{
+    sqlite3_stmt* statement = m_statements.value(key);
+    if (statement)
+        return statement;
+    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Chyba zápisu do tabulky"));
+    m_statements.insert(key, statement);
+    return statement;
+}
+
+void SqliteTable::stepDone(sqlite3_stmt* statement)
+{
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        throw StorageError(
+            QStringLiteral("Chyba zápisu do tabulky %1: %2").arg(m_displayName, reason));
+    }
+    sqlite3_reset(statement);
+}
+
+void SqliteTable::fail(const QString& what) const
+{
+    throw StorageError(QStringLiteral("%1 %2: %3")
+                           .arg(what, m_displayName, QString::fromUtf8(sqlite3_errmsg(m_db))));
+}
+
+} // namespace zlatkor

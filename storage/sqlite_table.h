@@ -1,0 +1,61 @@
+// SqliteTable: the SQLite side of one open table file: schema, row loading, writes, transactions.
+#pragma once
+
+#include "storage/layouts.h"
+#include "storage/row_store.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zlatkor {
+
+class SqliteTable {
+public:
+    SqliteTable() = default;
+    ~SqliteTable();
+    SqliteTable(const SqliteTable&) = delete;
+    SqliteTable& operator=(const SqliteTable&) = delete;
+
+    // Opens an existing file read-write (never creates it) and reads its fields.
+    // `displayName` names the table in messages. Throws StorageError.
+    void open(const QString& path, const QString& displayName);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QVector<FieldDef>& fields() const { return m_fields; }
+
+    void loadRows(RowStore& rows); // all rows, in row order
+
+    // Writes of the columns listed in `columns` (field indices) with `values` (per field).
+    qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);
+    void updateRow(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values);
+    void updateOrder(qint64 rowid, qint64 order);
+    void deleteRow(qint64 rowid);
+
+    void begin(); // BEGIN IMMEDIATE
+    void commit();
+    void rollback();
+    void savepoint();
+    void releaseSavepoint();
+    void rollbackToSavepoint();
+    bool inTransaction() const;
+
+private:
+    void readFields();
+    void exec(const char* sql);
+    sqlite3_stmt* cached(const QByteArray& key, const QByteArray& sql);
+    void stepDone(sqlite3_stmt* statement);
+    [[noreturn]] void fail(const QString& what) const;
+
+    sqlite3* m_db = nullptr;
+    QString m_displayName;
+    QVector<FieldDef> m_fields;
+    QVector<QByteArray> m_quotedNames;
+    QHash<QByteArray, sqlite3_stmt*> m_statements;
+};
+
+} // namespace zlatkor

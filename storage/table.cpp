@@ -1,0 +1,1016 @@
+#include "storage/table.h"
+
+#include "platform/error.h"
+#include "storage/field_values.h"
+#include "storage/path_resolver.h"
+#include "storage/row_store.h"
+#include "storage/sqlite_table.h"
+#include "storage/visible_rows.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace zlatkor {
+
+namespace {
+
+// Room left between neighbouring rows so that most inserts touch one row only.
+constexpr qint64 OrderGap = 1024;
+
+const TableLayout* deliveredLayout(const QString& name)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QString file = name.section(separators, -1).toCaseFolded();
+    for (const DeliveredTable& table : deliveredTables()) {
+        if (table.fileName.toCaseFolded() == file)
+            return table.layout;
+    }
+    return nullptr;
+}
+
+QString moneyText(qint64 units)
+{
+    const qint64 magnitude = units < 0 ? -units : units;
+    QString text = QString::number(magnitude / Money::Scale);
+    const qint64 fraction = magnitude % Money::Scale;
+    if (fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += QLatin1Char('.') + digits;
+    }
+    return units < 0 ? QLatin1Char('-') + text : text;
+}
+
+} // namespace
+
+struct Table::Impl {
+    explicit Impl(Table* table) : q(table) {}
+
+    Table* q;
+    QString folder = QStringLiteral("Data");
+    QString name;
+    QString path;
+    SqliteTable db;
+    QHash<QString, int> fieldIndex;
+    RowStore rows;
+    VisibleRows visible;
+    int current = -1; // stored position, always a visible row or -1
+    bool eof = true;
+    bool bof = true;
+    State state = State::Inactive;
+    QVector<QVariant> buffer; // pending values of the current row
+    QVector<char> changed;
+    RowFilter filter;
+    bool filtered = false;
+    int disabled = 0;
+    bool bulk = false;
+    int autoincField = -1;
+    qint64 autoincMax = 0;
+
+    bool notifying() const { return disabled == 0; }
+    bool editing() const { return state == State::Edit || state == State::Insert; }
+    QString displayName() const;
+    [[noreturn]] void missingField(const QString& field) const;
+    void requireOpen() const;
+    void requireEditing() const;
+    int requireField(const QString& field) const;
+    void checkLayout(const TableLayout& layout) const;
+    void afterLoad();
+    void rebuildVisible();
+    void setCurrent(int stored);
+    void resetBuffer();
+    QVector<int> changedColumns() const;
+    void applyBuffer(StoredRow& row, const QVector<QVariant>& values, const QVector<int>& columns);
+    void postEdit();
+    void postInsert();
+    bool needsRenumber(qint64& order) const;
+    void writeInsertWithRenumber(const QVector<int>& columns, const QVector<QVariant>& values,
+                                 qint64 order, qint64& rowid);
+    void finishPost();
+    void writeFailed();
+    void removeCurrentFromMemory();
+    void reloadKeepingCurrent();
+    void setBufferValue(int field, const QVariant& value);
+};
+
+QString Table::Impl::displayName() const
+{
+    QString text = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return text;
+}
+
+void Table::Impl::missingField(const QString& field) const
+{
+    throw StorageError(QStringLiteral("Tabulka %1 nemá pole „%2“").arg(displayName(), field));
+}
+
+void Table::Impl::requireOpen() const
+{
+    if (state == State::Inactive)
+        throw StorageError(QStringLiteral("Tabulka %1 není otevřená").arg(displayName()));
+}
+
+void Table::Impl::requireEditing() const
+{
+    requireOpen();
+    if (!editing())
+        throw StorageError(QStringLiteral("Tabulka %1 není v režimu úprav").arg(displayName()));
+}
+
+int Table::Impl::requireField(const QString& field) const
+{
+    requireOpen();
+    const int index = fieldIndex.value(field, -1);
+    if (index < 0)
+        missingField(field);
+    return index;
+}
+
+void Table::Impl::checkLayout(const TableLayout& layout) const
+{
+    const QVector<FieldDef>& stored = db.fields();
+    for (const FieldDef& expected : layout.fields) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
+            return field.name == expected.name;
+        });
+        if (it == stored.end())
+            missingField(expected.name);
+        if (!kindsCompatible(expected.type, it->type))
+            throw StorageError(QStringLiteral("Tabulka %1 má pole „%2“ jiného typu")
+                                   .arg(displayName(), expected.name));
+    }
+}
+
+// Derived state after the rows were (re)read.
+void Table::Impl::afterLoad()
+{
+    autoincMax = 0;
+    if (autoincField >= 0) {
+        for (int i = 0; i < rows.size(); ++i)
+            autoincMax = std::max(autoincMax, rows.at(i).values[autoincField].toLongLong());
+    }
+    rebuildVisible();
+}
+
+void Table::Impl::rebuildVisible()
+{
+    if (filtered && filter)
+        visible.showAccepted(rows.size(), [this](int row) { return filter(*q, row); });
+    else
+        visible.showAll(rows.size());
+}
+
+void Table::Impl::setCurrent(int stored)
+{
+    current = stored;
+    eof = bof = current < 0;
+}
+
+void Table::Impl::resetBuffer()
+{
+    const int count = db.fields().size();
+    if (buffer.size() != count) {
+        buffer = QVector<QVariant>(count);
+        changed = QVector<char>(count, 0);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (changed[i]) {
+            buffer[i] = QVariant();
+            changed[i] = 0;
+        }
+    }
+}
+
+QVector<int> Table::Impl::changedColumns() const
+{
+    QVector<int> columns;
+    for (int i = 0; i < changed.size(); ++i) {
+        if (changed[i])
+            columns.append(i);
+    }
+    return columns;
+}
+
+void Table::Impl::applyBuffer(StoredRow& row, const QVector<QVariant>& values,
+                              const QVector<int>& columns)
+{
+    for (int column : columns)
+        row.values[column] = values[column];
+}
+
+void Table::Impl::setBufferValue(int field, const QVariant& value)
+{
+    buffer[field] = value;
+    changed[field] = !(value == rows.at(current).values[field]);
+    if (notifying())
+        emit q->rowChanged(visible.visibleOf(current));
+}
+
+void Table::Impl::postEdit()
+{
+    const QVector<int> columns = changedColumns();
+    if (!columns.isEmpty()) {
+        try {
+            db.updateRow(rows.at(current).rowid, columns, buffer);
+        } catch (const StorageError&) {
+            writeFailed();
+            throw;
+        }
+        applyBuffer(rows.at(current), buffer, columns);
+    }
+    finishPost();
+}
+
+// The order key of the pending row between its neighbours; false when there is no room.
+bool Table::Impl::needsRenumber(qint64& order) const
+{
+    const bool hasPrev = current > 0;
+    const bool hasNext = current + 1 < rows.size();
+    const qint64 prev = hasPrev ? rows.at(current - 1).order : 0;
+    const qint64 next = hasNext ? rows.at(current + 1).order : 0;
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 2;
+    if (!hasPrev && !hasNext) {
+        order = OrderGap;
+    } else if (!hasPrev) {
+        if (next < -limit)
+            return true;
+        order = next - OrderGap;
+    } else if (!hasNext) {
+        if (prev > limit)
+            return true;
+        order = prev + OrderGap;
+    } else {
+        if (next - prev < 2)
+            return true;
+        order = prev + (next - prev) / 2;
+    }
+    return false;
+}
+
+void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
+                                          const QVector<QVariant>& values, qint64 order,
+                                          qint64& rowid)
+{
+    if (bulk)
+        db.savepoint();
+    else
+        db.begin();
+    try {
+        for (int i = 0; i < rows.size(); ++i) {
+            const qint64 renumbered = (i + 1) * OrderGap;
+            if (i != current && rows.at(i).order != renumbered)
+                db.updateOrder(rows.at(i).rowid, renumbered);
+        }
+        rowid = db.insertRow(columns, values, order);
+        if (bulk)
+            db.releaseSavepoint();
+        else
+            db.commit();
+    } catch (const StorageError&) {
+        try {
+            if (bulk)
+                db.rollbackToSavepoint();
+            else
+                db.rollback();
+        } catch (const StorageError&) {
+        }
+        throw;
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        rows.at(i).order = (i + 1) * OrderGap;
+}
+
+void Table::Impl::postInsert()
+{
+    QVector<int> columns = changedColumns();
+    QVector<QVariant> values = buffer;
+    if (autoincField >= 0) {
+        values[autoincField] = autoincMax + 1;
+        if (!columns.contains(autoincField)) {
+            columns.append(autoincField);
+            std::sort(columns.begin(), columns.end());
+        }
+    }
+    qint64 order = 0;
+    qint64 rowid = -1;
+    try {
+        if (needsRenumber(order)) {
+            order = (current + 1) * OrderGap;
+            writeInsertWithRenumber(columns, values, order, rowid);
+        } else {
+            rowid = db.insertRow(columns, values, order);
+        }
+    } catch (const StorageError&) {
+        writeFailed();
+        throw;
+    }
+    StoredRow& row = rows.at(current);
+    row.rowid = rowid;
+    row.order = order;
+    applyBuffer(row, values, columns);
+    if (autoincField >= 0)
+        ++autoincMax;
+    finishPost();
+}
+
+void Table::Impl::finishPost()
+{
+    const bool wasChanged = std::find(changed.begin(), changed.end(), 1) != changed.end() ||
+                            state == State::Insert;
+    resetBuffer();
+    state = State::Browse;
+    if (notifying()) {
+        if (wasChanged)
+            emit q->rowChanged(visible.visibleOf(current));
+        emit q->stateChanged(state);
+        emit q->afterPost();
+    }
+}
+
+// SQLite may end the whole transaction on some errors (disk full, I/O); a bulk walk that
+// lost its transaction is over, and memory must follow the file again.
+void Table::Impl::writeFailed()
+{
+    if (bulk && !db.inTransaction()) {
+        bulk = false;
+        if (state == State::Insert)
+            removeCurrentFromMemory();
+        resetBuffer();
+        state = State::Browse;
+        reloadKeepingCurrent();
+    }
+}
+
+void Table::Impl::removeCurrentFromMemory()
+{
+    const int position = current;
+    const int visibleRow = visible.visibleOf(position);
+    if (notifying())
+        emit q->rowAboutToBeRemoved(visibleRow);
+    rows.remove(position);
+    visible.storedRemoved(position);
+    setCurrent(visible.nearestStored(position));
+    if (notifying())
+        emit q->rowRemoved(visibleRow);
+}
+
+void Table::Impl::reloadKeepingCurrent()
+{
+    const Bookmark mark = current >= 0 ? rows.at(current).rowid : NoBookmark;
+    const int position = std::max(current, 0);
+    RowStore fresh;
+    db.loadRows(fresh);
+    rows.swap(fresh);
+    afterLoad();
+    int stored = mark != NoBookmark ? rows.indexOfRowid(mark, position) : -1;
+    if (stored < 0 || visible.visibleOf(stored) < 0)
+        stored = visible.nearestStored(position);
+    setCurrent(stored);
+    if (notifying()) {
+        emit q->dataReset();
+        emit q->currentRowChanged();
+    }
+}
+
+// --- Table -------------------------------------------------------------------
+
+Table::Table(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
+
+Table::~Table()
+{
+    d->disabled = 1; // nobody listens to a table being destroyed
+    close();
+}
+
+void Table::setFolder(const QString& folder)
+{
+    d->folder = folder;
+}
+
+void Table::setTableName(const QString& name)
+{
+    d->name = name;
+}
+
+QString Table::folder() const
+{
+    return d->folder;
+}
+
+QString Table::tableName() const
+{
+    return d->name;
+}
+
+void Table::open(const QString& folder, const QString& name, const TableLayout* expected)
+{
+    close();
+    d->folder = folder;
+    d->name = name;
+    open(expected);
+}
+
+void Table::open(const TableLayout* expected)
+{
+    close();
+    const bool absolute = QDir::isAbsolutePath(d->folder);
+    const QString relative =
+        d->folder.isEmpty() ? d->name : d->folder + QLatin1Char('/') + d->name;
+    const QString path = resolvePathCaseInsensitive(
+        absolute ? QDir::rootPath() : QDir::currentPath(), relative);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw StorageError(QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje")
+                               .arg(d->displayName()));
+    const TableLayout* layout = expected ? expected : deliveredLayout(d->name);
+    d->db.open(path, d->displayName());
+    try {
+        if (layout)
+            d->checkLayout(*layout);
+        RowStore fresh;
+        d->db.loadRows(fresh);
+        d->rows.swap(fresh);
+    } catch (const StorageError&) {
+        d->db.close();
+        throw;
+    }
+    d->path = path;
+    d->fieldIndex.clear();
+    d->autoincField = -1;
+    const QVector<FieldDef>& fields = d->db.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        d->fieldIndex.insert(fields[i].name, i);
+        if (fields[i].type == FieldType::Autoincrement && d->autoincField < 0)
+            d->autoincField = i;
+    }
+    d->afterLoad();
+    d->resetBuffer();
+    d->setCurrent(d->visible.storedOf(0));
+    d->bof = true;
+    d->state = State::Browse;
+    if (d->notifying()) {
+        emit stateChanged(d->state);
+        emit dataReset();
+        emit currentRowChanged();
+    }
+}
+
+void Table::close()
+{
+    if (d->state == State::Inactive)
+        return;
+    if (d->bulk) {
+        d->bulk = false;
+        try {
+            d->db.rollback();
+        } catch (const StorageError&) {
+        }
+    }
+    d->db.close();
+    d->rows.clear();
+    d->visible.showAll(0);
+    d->fieldIndex.clear();
+    d->buffer.clear();
+    d->changed.clear();
+    d->path.clear();
+    d->setCurrent(-1);
+    d->state = State::Inactive;
+    if (d->notifying()) {
+        emit stateChanged(d->state);
+        emit dataReset();
+    }
+}
+
+bool Table::isOpen() const
+{
+    return d->state != State::Inactive;
+}
+
+QString Table::filePath() const
+{
+    return d->path;
+}
+
+void Table::refresh()
+{
+    d->requireOpen();
+    post();
+    d->reloadKeepingCurrent();
+}
+
+int Table::fieldCount() const
+{
+    return d->db.fields().size();
+}
+
+int Table::fieldIndex(const QString& name) const
+{
+    return d->fieldIndex.value(name, -1);
+}
+
+const FieldDef& Table::fieldDef(int index) const
+{
+    return d->db.fields().at(index);
+}
+
+void Table::first()
+{
+    d->requireOpen();
+    post();
+    d->setCurrent(d->visible.storedOf(0));
+    d->bof = true;
+    if (d->notifying())
+        emit currentRowChanged();
+}
+
+void Table::last()
+{
+    d->requireOpen();
+    post();
+    d->setCurrent(d->visible.storedOf(d->visible.count() - 1));
+    d->eof = true;
+    if (d->notifying())
+        emit currentRowChanged();
+}
+
+void Table::next()
+{
+    d->requireOpen();
+    post();
+    const int target = d->visible.storedOf(d->visible.visibleOf(d->current) + 1);
+    if (d->current < 0 || target < 0) {
+        d->eof = true;
+        return;
+    }
+    d->setCurrent(target);
+    if (d->notifying())
+        emit currentRowChanged();
+}
+
+void Table::prior()
+{
+    d->requireOpen();
+    post();
+    const int target = d->visible.storedOf(d->visible.visibleOf(d->current) - 1);
+    if (d->current < 0 || target < 0) {
+        d->bof = true;
+        return;
+    }
+    d->setCurrent(target);
+    if (d->notifying())
+        emit currentRowChanged();
+}
+
+bool Table::eof() const
+{
+    return d->eof;
+}
+
+bool Table::bof() const
+{
+    return d->bof;
+}
+
+bool Table::isEmpty() const
+{
+    return d->visible.count() == 0;
+}
+
+int Table::recordCount() const
+{
+    return d->visible.count();
+}
+
+int Table::recNo() const
+{
+    return d->visible.visibleOf(d->current) + 1;
+}
+
+void Table::setRecNo(int recNo)
+{
+    d->requireOpen();
+    post();
+    const int target = d->visible.storedOf(recNo - 1);
+    if (target < 0)
+        return;
+    d->setCurrent(target);
+    if (d->notifying())
+        emit currentRowChanged();
+}
+
+QVariant Table::value(const QString& field) const
+{
+    const int index = d->requireField(field);
+    return d->current < 0 ? QVariant() : valueAt(d->current, index);
+}
+
+bool Table::isNull(const QString& field) const
+{
+    return value(field).isNull();
+}
+
+QString Table::asString(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.isNull())
+        return {};
+    switch (fieldDef(d->fieldIndex.value(field)).type) {
+    case FieldType::Date:
+        return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    case FieldType::Money:
+        return moneyText(v.toLongLong());
+    default:
+        return v.toString();
+    }
+}
+
+Money Table::asMoney(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (fieldDef(d->fieldIndex.value(field)).type == FieldType::Money)
+        return Money::fromUnits(v.toLongLong());
+    return Money::fromDouble(v.toDouble());
+}
+
+QDate Table::asDate(const QString& field) const
+{
+    return value(field).toDate();
+}
+
+double Table::asDouble(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (fieldDef(d->fieldIndex.value(field)).type == FieldType::Money)
+        return Money::fromUnits(v.toLongLong()).toDouble();
+    return v.toDouble();
+}
+
+qint64 Table::asInteger(const QString& field) const
+{
+    return value(field).toLongLong();
+}
+
+bool Table::asBool(const QString& field) const
+{
+    return value(field).toBool();
+}
+
+void Table::setValue(const QString& field, const QVariant& value)
+{
+    d->requireEditing();
+    const int index = d->requireField(field);
+    d->setBufferValue(index, toStoredValue(fieldDef(index), value));
+}
+
+void Table::setText(const QString& field, const QString& text)
+{
+    setValue(field, QVariant(text));
+}
+
+void Table::setMoney(const QString& field, Money money)
+{
+    const int index = d->requireField(field);
+    if (fieldDef(index).type == FieldType::Money)
+        setValue(field, QVariant(qint64(money.units())));
+    else
+        setValue(field, money.toDouble());
+}
+
+void Table::setDate(const QString& field, const QDate& date)
+{
+    setValue(field, date.isValid() ? QVariant(date) : QVariant());
+}
+
+void Table::setDouble(const QString& field, double value)
+{
+    setValue(field, value);
+}
+
+void Table::setInteger(const QString& field, qint64 value)
+{
+    setValue(field, QVariant(value));
+}
+
+void Table::setBool(const QString& field, bool value)
+{
+    setValue(field, value);
+}
+
+void Table::clearField(const QString& field)
+{
+    setValue(field, QVariant());
+}
+
+int Table::storedRowCount() const
+{
+    return d->rows.size();
+}
+
+QVariant Table::valueAt(int row, int fieldIndex) const
+{
+    if (fieldIndex < 0 || fieldIndex >= fieldCount())
+        throw StorageError(QStringLiteral("Tabulka %1 nemá pole číslo %2")
+                               .arg(d->displayName())
+                               .arg(fieldIndex + 1));
+    if (row < 0 || row >= d->rows.size())
+        return {};
+    if (row == d->current && d->editing() && d->changed[fieldIndex])
+        return d->buffer[fieldIndex];
+    return d->rows.at(row).values[fieldIndex];
+}
+
+QVariant Table::valueAt(int row, const QString& field) const
+{
+    return valueAt(row, d->requireField(field));
+}
+
+int Table::currentStoredRow() const
+{
+    return d->current;
+}
+
+int Table::storedRowOfVisible(int visibleRow) const
+{
+    return d->visible.storedOf(visibleRow);
+}
+
+int Table::visibleRowOfStored(int storedRow) const
+{
+    return d->visible.visibleOf(storedRow);
+}
+
+Table::State Table::state() const
+{
+    return d->state;
+}
+
+void Table::edit()
+{
+    d->requireOpen();
+    if (d->editing())
+        return;
+    if (d->current < 0) {
+        append();
+        return;
+    }
+    d->resetBuffer();
+    d->state = State::Edit;
+    if (d->notifying())
+        emit stateChanged(d->state);
+}
+
+void Table::insert()
+{
+    d->requireOpen();
+    post();
+    const int position = d->current >= 0 ? d->current : d->rows.size();
+    const int visibleRow = d->visible.visibleInsertPosition(position);
+    if (d->notifying())
+        emit rowAboutToBeInserted(visibleRow);
+    auto* row = new StoredRow;
+    row->values.resize(fieldCount());
+    d->rows.insert(position, row);
+    d->visible.storedInserted(position, true);
+    d->setCurrent(position);
+    d->resetBuffer();
+    d->state = State::Insert;
+    if (d->notifying()) {
+        emit rowInserted(visibleRow);
+        emit stateChanged(d->state);
+        emit currentRowChanged();
+    }
+}
+
+void Table::append()
+{
+    d->requireOpen();
+    post();
+    d->setCurrent(-1); // insert() then places the row after the last one
+    insert();
+}
+
+void Table::post()
+{
+    if (d->state == State::Edit)
+        d->postEdit();
+    else if (d->state == State::Insert)
+        d->postInsert();
+}
+
+void Table::cancel()
+{
+    if (d->state == State::Edit) {
+        const bool wasChanged = d->changedColumns().size() > 0;
+        d->resetBuffer();
+        d->state = State::Browse;
+        if (d->notifying()) {
+            if (wasChanged)
+                emit rowChanged(d->visible.visibleOf(d->current));
+            emit stateChanged(d->state);
+        }
+    } else if (d->state == State::Insert) {
+        d->resetBuffer();
+        d->state = State::Browse;
+        d->removeCurrentFromMemory();
+        if (d->notifying()) {
+            emit stateChanged(d->state);
+            emit currentRowChanged();
+        }
+    }
+}
+
+void Table::remove()
+{
+    d->requireOpen();
+    if (d->state == State::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    if (d->current < 0)
+        throw StorageError(QStringLiteral("Tabulka %1 je prázdná").arg(d->displayName()));
+    try {
+        d->db.deleteRow(d->rows.at(d->current).rowid);
+    } catch (const StorageError&) {
+        d->writeFailed();
+        throw;
+    }
+    d->removeCurrentFromMemory();
+    if (d->notifying()) {
+        emit afterDelete();
+        emit currentRowChanged();
+    }
+}
+
+Bookmark Table::bookmark() const
+{
+    return d->current < 0 ? NoBookmark : d->rows.at(d->current).rowid;
+}
+
+bool Table::gotoBookmark(Bookmark bookmark)
+{
+    d->requireOpen();
+    post();
+    if (!bookmarkValid(bookmark))
+        return false;
+    d->setCurrent(d->rows.indexOfRowid(bookmark, d->current));
+    if (d->notifying())
+        emit currentRowChanged();
+    return true;
+}
+
+bool Table::bookmarkValid(Bookmark bookmark) const
+{
+    if (bookmark == NoBookmark)
+        return false;
+    const int stored = d->rows.indexOfRowid(bookmark, d->current);
+    return stored >= 0 && d->visible.visibleOf(stored) >= 0;
+}
+
+void Table::setFilter(RowFilter filter)
+{
+    d->filter = std::move(filter);
+    if (d->filtered)
+        refilter();
+}
+
+void Table::setFiltered(bool on)
+{
+    if (d->filtered == on)
+        return;
+    d->filtered = on;
+    refilter();
+}
+
+bool Table::isFiltered() const
+{
+    return d->filtered;
+}
+
+void Table::refilter()
+{
+    if (!isOpen())
+        return;
+    post();
+    d->rebuildVisible();
+    d->setCurrent(d->visible.nearestStored(std::max(d->current, 0)));
+    if (d->notifying()) {
+        emit dataReset();
+        emit currentRowChanged();
+    }
+}
+
+void Table::disableControls()
+{
+    ++d->disabled;
+}
+
+void Table::enableControls()
+{
+    if (d->disabled == 0)
+        return;
+    if (--d->disabled == 0) {
+        emit dataReset();
+        emit currentRowChanged();
+    }
+}
+
+bool Table::controlsDisabled() const
+{
+    return d->disabled > 0;
+}
+
+void Table::beginBulk()
+{
+    d->requireOpen();
+    if (d->bulk)
+        throw StorageError(
+            QStringLiteral("Tabulka %1 již zapisuje hromadně").arg(d->displayName()));
+    post();
+    d->db.begin();
+    d->bulk = true;
+}
+
+void Table::commitBulk()
+{
+    if (!d->bulk)
+        return;
+    post();
+    try {
+        d->db.commit();
+    } catch (const StorageError&) {
+        d->bulk = false;
+        try {
+            d->db.rollback();
+        } catch (const StorageError&) {
+        }
+        d->reloadKeepingCurrent();
+        throw;
+    }
+    d->bulk = false;
+}
+
+void Table::rollbackBulk()
+{
+    if (!d->bulk)
+        return;
+    if (d->editing()) {
+        d->resetBuffer();
+        d->state = State::Browse;
+        if (d->notifying())
+            emit stateChanged(d->state);
+    }
+    d->bulk = false;
+    try {
+        d->db.rollback();
+    } catch (const StorageError&) {
+    }
+    d->reloadKeepingCurrent();
+}
+
+bool Table::inBulk() const
+{
+    return d->bulk;
+}
+
+// --- BulkWalk ----------------------------------------------------------------
+
+BulkWalk::BulkWalk(Table& table, bool suspendNotifications)
+    : m_table(table), m_suspend(suspendNotifications)
+{
+    if (m_suspend)
+        m_table.disableControls();
+    try {
+        m_table.beginBulk();
+    } catch (...) {
+        if (m_suspend)
+            m_table.enableControls();
+        throw;
+    }
+}
+
+BulkWalk::~BulkWalk()
+{
+    if (!m_done) {
+        try {
+            m_table.rollbackBulk();
+        } catch (...) {
+        }
+    }
+    if (m_suspend)
+        m_table.enableControls();
+}
+
+void BulkWalk::commit()
+{
+    m_table.commitBulk();
+    m_done = true;
+}
+
+} // namespace zlatkor
