@@ -1,7 +1,9 @@
 // The delivered settings file and standard theme: every key, the centred button grid, the theme order.
 #include "shell/settings_store.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -88,6 +90,7 @@ private slots:
     void buttonsOnCentredGrid_data();
     void buttonsOnCentredGrid();
     void themeMatchesSettings();
+    void picturesAreDelivered();
 };
 
 void TestDeliveredSettings::filesAreCrLfUtf8_data()
@@ -212,6 +215,17 @@ void TestDeliveredSettings::themeMatchesSettings()
     const IniEntry settings(templateFile("Zlatkor.ini"), "Nastaveni");
     for (const QString& key : themeKeysInOrder())
         QVERIFY2(theme.readString(key) == settings.readString(key), qPrintable(key));
+}
+
+void TestDeliveredSettings::picturesAreDelivered()
+{
+    // Names relative to the program folder, so they hold wherever it is installed.
+    const IniEntry settings(templateFile("Zlatkor.ini"), "Nastaveni");
+    for (const char* key : {"Textura", "PozadiPath"}) {
+        const QString picture = settings.readString(key);
+        QVERIFY2(QFileInfo(picture).isRelative(), key);
+        QVERIFY2(QFile::exists(test::templateDir() + QLatin1Char('/') + picture), qPrintable(picture));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredSettings)
