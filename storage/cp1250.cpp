@@ -26,16 +26,14 @@ constexpr char16_t UpperHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-char16_t unicodeOf(int byte)
-{
+char16_t unicodeOf(int byte) {
     if (byte < 0x80)
         return char16_t(byte);
     const char16_t u = UpperHalf[byte - 0x80];
     return u != 0 ? u : char16_t(byte); // unassigned: the C1 control of the same code
 }
 
-const QHash<char16_t, char>& encodingTable()
-{
+const QHash<char16_t, char>& encodingTable() {
     static const QHash<char16_t, char> table = [] {
         QHash<char16_t, char> t;
         for (int b = 0x80; b <= 0xFF; ++b)
@@ -47,8 +45,7 @@ const QHash<char16_t, char>& encodingTable()
 
 } // namespace
 
-QByteArray toCp1250(const QString& text)
-{
+QByteArray toCp1250(const QString& text) {
     const QHash<char16_t, char>& table = encodingTable();
     QByteArray out;
     out.reserve(text.size());
@@ -66,8 +63,7 @@ QByteArray toCp1250(const QString& text)
     return out;
 }
 
-QString fromCp1250(const QByteArray& bytes)
-{
+QString fromCp1250(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
     for (const char c : bytes)

@@ -16,20 +16,19 @@ struct Digits {
     QString fraction;
 };
 
-Digits digitsOf(Money amount, int decimals)
-{
+Digits digitsOf(Money amount, int decimals) {
     const int64_t units = amount.rounded(decimals).units();
     const uint64_t magnitude = units < 0 ? uint64_t(0) - uint64_t(units) : uint64_t(units);
     Digits d;
     d.negative = units < 0;
     d.whole = QString::number(magnitude / uint64_t(Money::Scale));
-    d.fraction = QString::number(magnitude % uint64_t(Money::Scale)).rightJustified(4, QLatin1Char('0'));
+    d.fraction =
+        QString::number(magnitude % uint64_t(Money::Scale)).rightJustified(4, QLatin1Char('0'));
     d.fraction.truncate(decimals);
     return d;
 }
 
-QString grouped(const QString& whole, const QLocale& locale)
-{
+QString grouped(const QString& whole, const QLocale& locale) {
     if (locale.numberOptions() & QLocale::OmitGroupSeparator)
         return whole;
     QString out;
@@ -42,8 +41,7 @@ QString grouped(const QString& whole, const QLocale& locale)
     return out;
 }
 
-QString joined(const Digits& d, const QString& whole, const QLocale& locale)
-{
+QString joined(const Digits& d, const QString& whole, const QLocale& locale) {
     QString out = d.negative ? locale.negativeSign() : QString();
     out += whole;
     if (!d.fraction.isEmpty())
@@ -53,43 +51,36 @@ QString joined(const Digits& d, const QString& whole, const QLocale& locale)
 
 } // namespace
 
-QString invalidAmountMessage()
-{
+QString invalidAmountMessage() {
     return QStringLiteral("Neplatná částka");
 }
 
-QString tooManyDecimalsMessage()
-{
+QString tooManyDecimalsMessage() {
     return QStringLiteral("Neplatná částka: nejvýše čtyři desetinná místa");
 }
 
-QString invalidDateMessage()
-{
+QString invalidDateMessage() {
     return QStringLiteral("Neplatné datum");
 }
 
-QString formatTotal(Money amount, const QLocale& locale)
-{
+QString formatTotal(Money amount, const QLocale& locale) {
     const Digits d = digitsOf(amount, 2);
     return joined(d, grouped(d.whole, locale), locale) + QStringLiteral(" Kč");
 }
 
-QString formatMonthResult(Money amount, const QLocale& locale)
-{
+QString formatMonthResult(Money amount, const QLocale& locale) {
     const Digits d = digitsOf(amount, 2);
     return joined(d, d.whole, locale);
 }
 
-QString formatPlain(Money amount, const QLocale& locale)
-{
+QString formatPlain(Money amount, const QLocale& locale) {
     Digits d = digitsOf(amount, 4);
     while (d.fraction.endsWith(QLatin1Char('0')))
         d.fraction.chop(1);
     return joined(d, d.whole, locale);
 }
 
-QString formatCurrency(Money amount, const QLocale& locale)
-{
+QString formatCurrency(Money amount, const QLocale& locale) {
     // Qt knows where the locale puts the symbol and the sign but formats only doubles:
     // take its form of one koruna and put the exact digits in place of its number.
     const Digits d = digitsOf(amount, 2);
@@ -98,12 +89,12 @@ QString formatCurrency(Money amount, const QLocale& locale)
     const int at = form.indexOf(one);
     const QString number = grouped(d.whole, locale) + locale.decimalPoint() + d.fraction;
     if (at < 0) // unknown form: keep the locale's own rendering of the number
-        return joined(d, grouped(d.whole, locale), locale) + QLatin1Char(' ') + locale.currencySymbol();
+        return joined(d, grouped(d.whole, locale), locale) + QLatin1Char(' ') +
+               locale.currencySymbol();
     return QString(form).replace(at, one.size(), number);
 }
 
-QString formatDate(const QDate& date, const QLocale& locale)
-{
+QString formatDate(const QDate& date, const QLocale& locale) {
     if (!date.isValid())
         return QString();
     if (locale.language() == QLocale::Czech)
@@ -116,20 +107,17 @@ QString formatDate(const QDate& date, const QLocale& locale)
 
 namespace {
 
-bool isBlankOrGroup(QChar c, const QLocale& locale)
-{
+bool isBlankOrGroup(QChar c, const QLocale& locale) {
     return c.isSpace() || QString(c) == locale.groupSeparator();
 }
 
-bool isDecimalSeparator(QChar c, const QLocale& locale)
-{
+bool isDecimalSeparator(QChar c, const QLocale& locale) {
     if (QString(c) == locale.decimalPoint())
         return true;
     return c == QLatin1Char('.') && locale.groupSeparator() != QLatin1String(".");
 }
 
-bool removeSuffix(QString& s, const QString& suffix)
-{
+bool removeSuffix(QString& s, const QString& suffix) {
     if (suffix.isEmpty() || !s.endsWith(suffix, Qt::CaseInsensitive))
         return false;
     s.chop(suffix.size());
@@ -139,26 +127,28 @@ bool removeSuffix(QString& s, const QString& suffix)
 
 } // namespace
 
-ParseResult<Money> parseAmount(const QString& text, const QLocale& locale)
-{
+ParseResult<Money> parseAmount(const QString& text, const QLocale& locale) {
     const auto invalid = ParseResult<Money>::failure(invalidAmountMessage());
     QString s = text.trimmed();
     if (!removeSuffix(s, locale.currencySymbol()))
         removeSuffix(s, QStringLiteral("Kč"));
     // "80,-" is how whole koruny are written on price tags.
-    if (s.size() >= 2 && s.endsWith(QLatin1Char('-')) && isDecimalSeparator(s.at(s.size() - 2), locale))
+    if (s.size() >= 2 && s.endsWith(QLatin1Char('-')) &&
+        isDecimalSeparator(s.at(s.size() - 2), locale))
         s.chop(2);
 
     bool negative = false;
-    if (!s.isEmpty() && (s.at(0) == QLatin1Char('-') || s.at(0) == MinusSign
-                         || QString(s.at(0)) == locale.negativeSign())) {
+    if (!s.isEmpty() && (s.at(0) == QLatin1Char('-') || s.at(0) == MinusSign ||
+                         QString(s.at(0)) == locale.negativeSign())) {
         negative = true;
         s = s.mid(1).trimmed();
-    } else if (!s.isEmpty() && (s.at(0) == QLatin1Char('+') || QString(s.at(0)) == locale.positiveSign())) {
+    } else if (!s.isEmpty() &&
+               (s.at(0) == QLatin1Char('+') || QString(s.at(0)) == locale.positiveSign())) {
         s = s.mid(1).trimmed();
     }
 
-    constexpr int64_t maxWhole = (std::numeric_limits<int64_t>::max() - Money::Scale) / Money::Scale;
+    constexpr int64_t maxWhole =
+        (std::numeric_limits<int64_t>::max() - Money::Scale) / Money::Scale;
     int64_t whole = 0;
     int64_t fraction = 0;
     int fractionDigits = 0;
@@ -181,8 +171,8 @@ ParseResult<Money> parseAmount(const QString& text, const QLocale& locale)
             }
         } else if (!inFraction && isDecimalSeparator(c, locale)) {
             inFraction = true;
-        } else if (!inFraction && isBlankOrGroup(c, locale) && i > 0 && s.at(i - 1).isDigit()
-                   && i + 1 < s.size() && s.at(i + 1).isDigit()) {
+        } else if (!inFraction && isBlankOrGroup(c, locale) && i > 0 && s.at(i - 1).isDigit() &&
+                   i + 1 < s.size() && s.at(i + 1).isDigit()) {
             continue; // a group separator between digits
         } else {
             return invalid;
@@ -196,8 +186,7 @@ ParseResult<Money> parseAmount(const QString& text, const QLocale& locale)
     return ParseResult<Money>::success(Money::fromUnits(negative ? -units : units));
 }
 
-ParseResult<QDate> parseDate(const QString& text, int currentYear)
-{
+ParseResult<QDate> parseDate(const QString& text, int currentYear) {
     static const QRegularExpression form(
         QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})(?:\\.([0-9]{2}|[0-9]{4})?)?$"));
     QString s = text;

@@ -10,8 +10,7 @@
 namespace zlatkor {
 
 // The outcome of reading what the user typed: a value, or the Czech message to show.
-template <typename T>
-class ParseResult {
+template <typename T> class ParseResult {
 public:
     static ParseResult success(const T& value) { return ParseResult(value, QString()); }
     static ParseResult failure(const QString& error) { return ParseResult(T(), error); }
@@ -27,9 +26,9 @@ private:
 };
 
 // Messages of the parsers.
-QString invalidAmountMessage();       // "Neplatná částka"
-QString tooManyDecimalsMessage();     // more than four decimal places
-QString invalidDateMessage();         // "Neplatné datum"
+QString invalidAmountMessage();   // "Neplatná částka"
+QString tooManyDecimalsMessage(); // more than four decimal places
+QString invalidDateMessage();     // "Neplatné datum"
 
 // Total of a ledger, pattern "#,##0.00 Kč": grouped, two decimals, " Kč" (1 234,50 Kč).
 QString formatTotal(Money amount, const QLocale& locale = QLocale());

@@ -10,15 +10,14 @@ namespace zlatkor {
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QString& reason)
-{
-    throw Error(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(path), reason));
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw Error(
+        QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
 
-void writeCp1250Lines(const QString& path, const QStringList& lines)
-{
+void writeCp1250Lines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(path, file.errorString());

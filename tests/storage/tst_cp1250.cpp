@@ -11,8 +11,7 @@ namespace {
 
 const QString CzechLetters = QStringLiteral("ěščřžýáíéúůťďňĚŠČŘŽÝÁÍÉÚŮŤĎŇ");
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -36,37 +35,35 @@ private slots:
     void failureNamesTheFile();
 };
 
-void TestCp1250::czechLettersRoundTrip()
-{
+void TestCp1250::czechLettersRoundTrip() {
     const QByteArray bytes = toCp1250(CzechLetters);
     QCOMPARE(bytes.size(), CzechLetters.size()); // one byte each, none lost
     QVERIFY(!bytes.contains('?'));
     QCOMPARE(fromCp1250(bytes), CzechLetters);
 }
 
-void TestCp1250::knownBytes_data()
-{
+void TestCp1250::knownBytes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << "Leden 2009" << QByteArray("Leden 2009");
-    QTest::newRow("žluťoučký kůň") << QStringLiteral("žluťoučký kůň")
-                                   << QByteArray("\x9Elu\x9Dou\xE8k\xFD k\xF9\xF2");
-    QTest::newRow("capitals") << QStringLiteral("ŠŤŽĚČŘŮ") << QByteArray("\x8A\x8D\x8E\xCC\xC8\xD8\xD9");
-    QTest::newRow("euro, quotes, dash") << QStringLiteral("€„“–")
-                                        << QByteArray("\x80\x84\x93\x96");
-    QTest::newRow("no-break space") << QStringLiteral("1\u00A0234") << QByteArray("1\xA0" "234");
+    QTest::newRow("žluťoučký kůň")
+        << QStringLiteral("žluťoučký kůň") << QByteArray("\x9Elu\x9Dou\xE8k\xFD k\xF9\xF2");
+    QTest::newRow("capitals") << QStringLiteral("ŠŤŽĚČŘŮ")
+                              << QByteArray("\x8A\x8D\x8E\xCC\xC8\xD8\xD9");
+    QTest::newRow("euro, quotes, dash") << QStringLiteral("€„“–") << QByteArray("\x80\x84\x93\x96");
+    QTest::newRow("no-break space") << QStringLiteral("1\u00A0234")
+                                    << QByteArray("1\xA0"
+                                                  "234");
 }
 
-void TestCp1250::knownBytes()
-{
+void TestCp1250::knownBytes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toCp1250(text), bytes);
     QCOMPARE(fromCp1250(bytes), text);
 }
 
-void TestCp1250::everyByteRoundTrips()
-{
+void TestCp1250::everyByteRoundTrips() {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += char(b);
@@ -75,26 +72,24 @@ void TestCp1250::everyByteRoundTrips()
     QCOMPARE(toCp1250(text), all);
 }
 
-void TestCp1250::unrepresentableBecomesQuestionMark_data()
-{
+void TestCp1250::unrepresentableBecomesQuestionMark_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("cyrillic") << QStringLiteral("Жx") << QByteArray("?x");
     QTest::newRow("chinese") << QStringLiteral("a中b") << QByteArray("a?b");
-    QTest::newRow("emoji is one character") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b")
+    QTest::newRow("emoji is one character") << QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                                 "b")
                                             << QByteArray("a?b");
     QTest::newRow("latin-1 only letter") << QStringLiteral("ñ") << QByteArray("?");
 }
 
-void TestCp1250::unrepresentableBecomesQuestionMark()
-{
+void TestCp1250::unrepresentableBecomesQuestionMark() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toCp1250(text), bytes);
 }
 
-void TestCp1250::writesCp1250WithCrLf()
-{
+void TestCp1250::writesCp1250WithCrLf() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("export.txt");
@@ -102,8 +97,7 @@ void TestCp1250::writesCp1250WithCrLf()
     QCOMPARE(readAll(path), QByteArray("N\xE1jem\r\n\r\nPlyn \x96 z\xE1loha\r\n"));
 }
 
-void TestCp1250::replacesExistingFile()
-{
+void TestCp1250::replacesExistingFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("export.txt");
@@ -113,8 +107,7 @@ void TestCp1250::replacesExistingFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"export.txt"}); // no leftovers
 }
 
-void TestCp1250::failureNamesTheFile()
-{
+void TestCp1250::failureNamesTheFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("chybi/export.txt"); // the folder does not exist

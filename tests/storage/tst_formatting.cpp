@@ -11,15 +11,13 @@ namespace {
 
 const QLocale Czech(QLocale::Czech, QLocale::CzechRepublic);
 
-Money units(int64_t u)
-{
+Money units(int64_t u) {
     return Money::fromUnits(u);
 }
 
 // Czech text with '_' standing for the locale's own group separator and '~' for the
 // no-break space that Qt's Czech currency form puts before "Kč".
-QString cz(const char* text)
-{
+QString cz(const char* text) {
     return QString::fromUtf8(text)
         .replace(QLatin1Char('_'), Czech.groupSeparator())
         .replace(QLatin1Char('~'), QChar(0x00A0));
@@ -46,41 +44,44 @@ private slots:
     void parseDate();
 };
 
-void TestFormatting::formats_data()
-{
+void TestFormatting::formats_data() {
     QTest::addColumn<Money>("amount");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("monthResult");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("currency");
 
-    QTest::newRow("zero") << units(0) << cz("0,00 Kč") << "0,00" << "0" << cz("0,00~Kč");
-    QTest::newRow("grouped") << units(12345000) << cz("1_234,50 Kč") << "1234,50" << "1234,5"
-                             << cz("1_234,50~Kč");
+    QTest::newRow("zero") << units(0) << cz("0,00 Kč") << "0,00"
+                          << "0" << cz("0,00~Kč");
+    QTest::newRow("grouped") << units(12345000) << cz("1_234,50 Kč") << "1234,50"
+                             << "1234,5" << cz("1_234,50~Kč");
     QTest::newRow("negative grouped") << units(-12345000) << cz("-1_234,50 Kč") << "-1234,50"
                                       << "-1234,5" << cz("-1_234,50~Kč");
     QTest::newRow("millions") << units(12345678900000) << cz("1_234_567_890,00 Kč")
-                              << "1234567890,00" << "1234567890" << cz("1_234_567_890,00~Kč");
+                              << "1234567890,00"
+                              << "1234567890" << cz("1_234_567_890,00~Kč");
     QTest::newRow("three digits, no separator") << units(9990000) << cz("999,00 Kč") << "999,00"
                                                 << "999" << cz("999,00~Kč");
     // Half away from zero on the exact value; 2.675 as a double would round down.
-    QTest::newRow("half up") << units(26750) << cz("2,68 Kč") << "2,68" << "2,675" << cz("2,68~Kč");
-    QTest::newRow("half down negative") << units(-26750) << cz("-2,68 Kč") << "-2,68" << "-2,675"
-                                        << cz("-2,68~Kč");
-    QTest::newRow("below half") << units(26749) << cz("2,67 Kč") << "2,67" << "2,6749"
-                                << cz("2,67~Kč");
+    QTest::newRow("half up") << units(26750) << cz("2,68 Kč") << "2,68"
+                             << "2,675" << cz("2,68~Kč");
+    QTest::newRow("half down negative") << units(-26750) << cz("-2,68 Kč") << "-2,68"
+                                        << "-2,675" << cz("-2,68~Kč");
+    QTest::newRow("below half") << units(26749) << cz("2,67 Kč") << "2,67"
+                                << "2,6749" << cz("2,67~Kč");
     QTest::newRow("tiny negative shows no minus") << units(-49) << cz("0,00 Kč") << "0,00"
                                                   << "-0,0049" << cz("0,00~Kč");
-    QTest::newRow("smallest unit") << units(-1) << cz("0,00 Kč") << "0,00" << "-0,0001"
-                                   << cz("0,00~Kč");
-    QTest::newRow("whole") << units(120000) << cz("12,00 Kč") << "12,00" << "12" << cz("12,00~Kč");
+    QTest::newRow("smallest unit") << units(-1) << cz("0,00 Kč") << "0,00"
+                                   << "-0,0001" << cz("0,00~Kč");
+    QTest::newRow("whole") << units(120000) << cz("12,00 Kč") << "12,00"
+                           << "12" << cz("12,00~Kč");
     // Beyond what a double holds to the last digit.
     QTest::newRow("huge") << units(9007199254740993) << cz("900_719_925_474,10 Kč")
-                          << "900719925474,10" << "900719925474,0993" << cz("900_719_925_474,10~Kč");
+                          << "900719925474,10"
+                          << "900719925474,0993" << cz("900_719_925_474,10~Kč");
 }
 
-void TestFormatting::formats()
-{
+void TestFormatting::formats() {
     QFETCH(Money, amount);
     QFETCH(QString, total);
     QFETCH(QString, monthResult);
@@ -93,8 +94,7 @@ void TestFormatting::formats()
     QCOMPARE(formatTotal(amount), total); // the default locale is used when none is given
 }
 
-void TestFormatting::currencyMatchesQtWhereDoublesAreExact_data()
-{
+void TestFormatting::currencyMatchesQtWhereDoublesAreExact_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<Money>("amount");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -107,23 +107,21 @@ void TestFormatting::currencyMatchesQtWhereDoublesAreExact_data()
     }
 }
 
-void TestFormatting::currencyMatchesQtWhereDoublesAreExact()
-{
+void TestFormatting::currencyMatchesQtWhereDoublesAreExact() {
     QFETCH(QLocale, locale);
     QFETCH(Money, amount);
-    QCOMPARE(formatCurrency(amount, locale), locale.toCurrencyString(amount.toDouble(), QString(), 2));
+    QCOMPARE(formatCurrency(amount, locale),
+             locale.toCurrencyString(amount.toDouble(), QString(), 2));
 }
 
-void TestFormatting::dateFormat()
-{
+void TestFormatting::dateFormat() {
     QCOMPARE(formatDate(QDate(2009, 1, 5), Czech), QStringLiteral("5.1.2009"));
     QCOMPARE(formatDate(QDate(2009, 12, 31), Czech), QStringLiteral("31.12.2009"));
     QCOMPARE(formatDate(QDate(), Czech), QString());
     QCOMPARE(formatDate(QDate(2009, 1, 5)), QStringLiteral("5.1.2009"));
 }
 
-void TestFormatting::parseAmount_data()
-{
+void TestFormatting::parseAmount_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<Money>("amount");
@@ -132,7 +130,8 @@ void TestFormatting::parseAmount_data()
     const QString none;
 
     QTest::newRow("blank grouped") << "1 234,5" << true << units(12345000) << none;
-    QTest::newRow("no-break grouped") << QString::fromUtf8("1\u00A0234,5") << true << units(12345000) << none;
+    QTest::newRow("no-break grouped")
+        << QString::fromUtf8("1\u00A0234,5") << true << units(12345000) << none;
     QTest::newRow("locale grouped") << cz("12_345_678,9") << true << units(123456789000) << none;
     QTest::newRow("negative") << "-80" << true << units(-800000) << none;
     QTest::newRow("price tag") << "80,-" << true << units(800000) << none;
@@ -164,8 +163,7 @@ void TestFormatting::parseAmount_data()
     QTest::newRow("overflow") << "99999999999999999999" << false << Money() << bad;
 }
 
-void TestFormatting::parseAmount()
-{
+void TestFormatting::parseAmount() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(Money, amount);
@@ -177,27 +175,25 @@ void TestFormatting::parseAmount()
         QCOMPARE(r.value().units(), amount.units());
 }
 
-void TestFormatting::plainFormReadsBack_data()
-{
+void TestFormatting::plainFormReadsBack_data() {
     QTest::addColumn<Money>("amount");
     for (int64_t u : {int64_t(0), int64_t(1), int64_t(-1), int64_t(125000), int64_t(-54000000),
                       int64_t(123456789012345), int64_t(-9999)})
         QTest::newRow(QByteArray::number(qlonglong(u)).constData()) << units(u);
 }
 
-void TestFormatting::plainFormReadsBack()
-{
+void TestFormatting::plainFormReadsBack() {
     QFETCH(Money, amount);
     const ParseResult<Money> r = zlatkor::parseAmount(formatPlain(amount, Czech), Czech);
     QVERIFY(r.isValid());
     QCOMPARE(r.value().units(), amount.units());
-    const ParseResult<Money> c = zlatkor::parseAmount(formatCurrency(amount.rounded(2), Czech), Czech);
+    const ParseResult<Money> c =
+        zlatkor::parseAmount(formatCurrency(amount.rounded(2), Czech), Czech);
     QVERIFY(c.isValid());
     QCOMPARE(c.value().units(), amount.rounded(2).units());
 }
 
-void TestFormatting::parseDate_data()
-{
+void TestFormatting::parseDate_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date"); // null: rejected
 
@@ -220,8 +216,7 @@ void TestFormatting::parseDate_data()
     QTest::newRow("day only") << "5" << QDate();
 }
 
-void TestFormatting::parseDate()
-{
+void TestFormatting::parseDate() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
     const ParseResult<QDate> r = zlatkor::parseDate(text, 2011);

@@ -14,8 +14,7 @@ private slots:
     void fromDouble();
 };
 
-void TestMoney::rounded_data()
-{
+void TestMoney::rounded_data() {
     QTest::addColumn<qint64>("units");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<qint64>("expected");
@@ -27,16 +26,14 @@ void TestMoney::rounded_data()
     QTest::newRow("negative decimals mean whole") << qint64(14999) << -1 << qint64(10000);
 }
 
-void TestMoney::rounded()
-{
+void TestMoney::rounded() {
     QFETCH(qint64, units);
     QFETCH(int, decimals);
     QFETCH(qint64, expected);
     QCOMPARE(Money::fromUnits(units).rounded(decimals).units(), expected);
 }
 
-void TestMoney::fromDouble_data()
-{
+void TestMoney::fromDouble_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<qint64>("units");
     QTest::newRow("decimal fraction") << 0.1 << qint64(1000);
@@ -44,8 +41,7 @@ void TestMoney::fromDouble_data()
     QTest::newRow("nearest ten-thousandth") << 2.67499999 << qint64(26750);
 }
 
-void TestMoney::fromDouble()
-{
+void TestMoney::fromDouble() {
     QFETCH(double, value);
     QFETCH(qint64, units);
     QCOMPARE(Money::fromDouble(value).units(), units);
