@@ -11,9 +11,9 @@ QString previousYearFolder(); // "Data/Data01": the previous year, filled by the
 QString contactsFolder();     // "RiVa Data": data that belongs to no year
 
 // A previous-year table is addressed from "Data" as "Data01\" + file name.
-QString previousYearPrefix();                                 // "Data01\"
-QString previousYearTableName(const QString& fileName);       // "Data01\Leden.db"
-bool hasPreviousYearPrefix(const QString& tableName);         // either slash, any letter case
+QString previousYearPrefix();                           // "Data01\"
+QString previousYearTableName(const QString& fileName); // "Data01\Leden.db"
+bool hasPreviousYearPrefix(const QString& tableName);   // either slash, any letter case
 
 // By number 1..12; empty text for any other number.
 QString monthFileName(int month); // "Leden.db" … "Prosinec.db"

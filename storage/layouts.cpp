@@ -8,14 +8,14 @@ namespace {
 
 using T = FieldType;
 
-FieldDef text(const char* name, int size) { return {QString::fromUtf8(name), T::Text, size}; }
-FieldDef field(const char* name, FieldType type, int size = 0)
-{
+FieldDef text(const char* name, int size) {
+    return {QString::fromUtf8(name), T::Text, size};
+}
+FieldDef field(const char* name, FieldType type, int size = 0) {
     return {QString::fromUtf8(name), type, size};
 }
 
-TableLayout makeLedger()
-{
+TableLayout makeLedger() {
     return {QStringLiteral("ledger"),
             {text("Text 80", 80),
              field("Datum", T::Date),
@@ -43,41 +43,36 @@ TableLayout makeLedger()
              field("Bytes", T::Bytes, 10)}};
 }
 
-TableLayout makeItemNames()
-{
+TableLayout makeItemNames() {
     TableLayout layout{QStringLiteral("itemNames"), {text("St 0", 100)}};
     for (int n = 1; n <= 12; ++n)
         layout.fields.append({QStringLiteral("String %1").arg(n), T::Text, 100});
-    layout.fields += {text("String 100 a", 100),     text("String 100 b", 100),
-                      text("String 80", 80),         text("String 200", 200),
-                      field("Number 10", T::Number), field("Number 20", T::Number),
-                      field("Number 50", T::Number), field("Number 100", T::Number),
+    layout.fields += {text("String 100 a", 100),      text("String 100 b", 100),
+                      text("String 80", 80),          text("String 200", 200),
+                      field("Number 10", T::Number),  field("Number 20", T::Number),
+                      field("Number 50", T::Number),  field("Number 100", T::Number),
                       field("Money 100 a", T::Money), field("Money 100 b", T::Money),
-                      field("Date a", T::Date),      field("Date b", T::Date)};
+                      field("Date a", T::Date),       field("Date b", T::Date)};
     return layout;
 }
 
-TableLayout makePayments()
-{
+TableLayout makePayments() {
     TableLayout layout{QStringLiteral("payments"),
-                       {text("Nazev-Pl", 150), field("K-Datum", T::Date),
-                        field("P-Datum", T::Date), field("Castka", T::Money)}};
+                       {text("Nazev-Pl", 150), field("K-Datum", T::Date), field("P-Datum", T::Date),
+                        field("Castka", T::Money)}};
     for (int n = 1; n <= 12; ++n)
         layout.fields.append({QStringLiteral("D%1").arg(n), T::Logical, 0});
     return layout;
 }
 
 // Water, single-rate electricity and gas share one shape; only the price field differs.
-TableLayout makeMeter(const char* id, const char* priceField)
-{
+TableLayout makeMeter(const char* id, const char* priceField) {
     return {QString::fromUtf8(id),
             {text("Mesic", 15), field("Pocatek", T::Number), field("Konec", T::Number),
-             field("Spotreba", T::Number), field(priceField, T::Money),
-             field("Castka", T::Money)}};
+             field("Spotreba", T::Number), field(priceField, T::Money), field("Castka", T::Money)}};
 }
 
-TableLayout makeNightElectricity()
-{
+TableLayout makeNightElectricity() {
     return {QStringLiteral("nightElectricity"),
             {text("Mesic", 15), field("SazbaDen", T::Money), field("SazbaNoc", T::Money),
              field("Pocatek01", T::Number), field("Konec01", T::Number),
@@ -88,8 +83,7 @@ TableLayout makeNightElectricity()
 
 } // namespace
 
-int TableLayout::indexOf(const QString& fieldName) const
-{
+int TableLayout::indexOf(const QString& fieldName) const {
     for (int i = 0; i < fields.size(); ++i) {
         if (fields.at(i).name == fieldName)
             return i;
@@ -97,97 +91,81 @@ int TableLayout::indexOf(const QString& fieldName) const
     return -1;
 }
 
-const TableLayout& ledgerLayout()
-{
+const TableLayout& ledgerLayout() {
     static const TableLayout layout = makeLedger();
     return layout;
 }
 
-const TableLayout& itemNameLayout()
-{
+const TableLayout& itemNameLayout() {
     static const TableLayout layout = makeItemNames();
     return layout;
 }
 
-const TableLayout& paymentLayout()
-{
+const TableLayout& paymentLayout() {
     static const TableLayout layout = makePayments();
     return layout;
 }
 
-const TableLayout& textLayout()
-{
+const TableLayout& textLayout() {
     static const TableLayout layout{QStringLiteral("text"), {text("Text", 255)}};
     return layout;
 }
 
-const TableLayout& chartDataLayout()
-{
+const TableLayout& chartDataLayout() {
     static const TableLayout layout{QStringLiteral("chartData"),
                                     {field("Castka", T::Money), field("Datum", T::Date),
                                      text("Text", 50), field("Barva", T::Number)}};
     return layout;
 }
 
-const TableLayout& yearLayout()
-{
+const TableLayout& yearLayout() {
     static const TableLayout layout{
         QStringLiteral("year"),
         {field("Castka", T::Money), field("Mesic", T::Date), text("Text", 200)}};
     return layout;
 }
 
-const TableLayout& waterLayout()
-{
+const TableLayout& waterLayout() {
     static const TableLayout layout = makeMeter("water", "Kc/m3");
     return layout;
 }
 
-const TableLayout& electricityLayout()
-{
+const TableLayout& electricityLayout() {
     static const TableLayout layout = makeMeter("electricity", "Kc/KWh");
     return layout;
 }
 
-const TableLayout& nightElectricityLayout()
-{
+const TableLayout& nightElectricityLayout() {
     static const TableLayout layout = makeNightElectricity();
     return layout;
 }
 
-const TableLayout& gasLayout()
-{
+const TableLayout& gasLayout() {
     static const TableLayout layout = makeMeter("gas", "Kc/m3");
     return layout;
 }
 
-const TableLayout& phoneLayout()
-{
+const TableLayout& phoneLayout() {
     static const TableLayout layout{QStringLiteral("phone"),
                                     {text("Prijmeni", 100), text("Predvolba", 80),
-                                     text("Telefon", 200), text("Poznamka", 250),
-                                     text("A", 100)}};
+                                     text("Telefon", 200), text("Poznamka", 250), text("A", 100)}};
     return layout;
 }
 
-const TableLayout& areaCodeLayout()
-{
+const TableLayout& areaCodeLayout() {
     static const TableLayout layout{QStringLiteral("areaCodes"),
                                     {text("Mesto", 150), text("Predvolba", 30)}};
     return layout;
 }
 
-const TableLayout& addressLayout()
-{
+const TableLayout& addressLayout() {
     static const TableLayout layout{QStringLiteral("addresses"),
-                                    {text("Prijmeni", 100), text("Jmeno", 100),
-                                     text("Ulice", 100), text("Mesto", 100), text("PSC", 10),
-                                     text("Poznámka", 255)}};
+                                    {text("Prijmeni", 100), text("Jmeno", 100), text("Ulice", 100),
+                                     text("Mesto", 100), text("PSC", 10), text("Poznámka", 255)}};
     return layout;
 }
 
-QVector<DeliveredTable> deliveredTables()
-{
+QVector<DeliveredTable> deliveredTables() {
     const QString data = dataFolder();
     const QString contacts = contactsFolder();
     QVector<DeliveredTable> tables;

@@ -12,41 +12,55 @@ struct TypeSpelling {
     bool sized;
 };
 
-TypeSpelling spelling(FieldType type)
-{
+TypeSpelling spelling(FieldType type) {
     switch (type) {
-    case FieldType::Text: return {"ALPHA", "TEXT", true};
-    case FieldType::Date: return {"DATE", "TEXT", false};
-    case FieldType::Money: return {"MONEY", "INTEGER", false};
-    case FieldType::Number: return {"NUMBER", "REAL", false};
-    case FieldType::Short: return {"SHORT", "INTEGER", false};
-    case FieldType::Long: return {"LONG", "INTEGER", false};
-    case FieldType::Bcd: return {"BCD", "TEXT", true};
-    case FieldType::Time: return {"TIME", "TEXT", false};
-    case FieldType::Timestamp: return {"TIMESTAMP", "TEXT", false};
-    case FieldType::Memo: return {"MEMO", "TEXT", true};
-    case FieldType::FormattedMemo: return {"FMTMEMO", "TEXT", true};
-    case FieldType::Graphic: return {"GRAPHIC", "BLOB", true};
-    case FieldType::Ole: return {"OLE", "BLOB", true};
-    case FieldType::Logical: return {"LOGICAL", "INTEGER", false};
-    case FieldType::Autoincrement: return {"AUTOINC", "INTEGER", false};
-    case FieldType::Bytes: return {"BYTES", "BLOB", true};
-    case FieldType::Binary: return {"BINARY", "BLOB", true};
+    case FieldType::Text:
+        return {"ALPHA", "TEXT", true};
+    case FieldType::Date:
+        return {"DATE", "TEXT", false};
+    case FieldType::Money:
+        return {"MONEY", "INTEGER", false};
+    case FieldType::Number:
+        return {"NUMBER", "REAL", false};
+    case FieldType::Short:
+        return {"SHORT", "INTEGER", false};
+    case FieldType::Long:
+        return {"LONG", "INTEGER", false};
+    case FieldType::Bcd:
+        return {"BCD", "TEXT", true};
+    case FieldType::Time:
+        return {"TIME", "TEXT", false};
+    case FieldType::Timestamp:
+        return {"TIMESTAMP", "TEXT", false};
+    case FieldType::Memo:
+        return {"MEMO", "TEXT", true};
+    case FieldType::FormattedMemo:
+        return {"FMTMEMO", "TEXT", true};
+    case FieldType::Graphic:
+        return {"GRAPHIC", "BLOB", true};
+    case FieldType::Ole:
+        return {"OLE", "BLOB", true};
+    case FieldType::Logical:
+        return {"LOGICAL", "INTEGER", false};
+    case FieldType::Autoincrement:
+        return {"AUTOINC", "INTEGER", false};
+    case FieldType::Bytes:
+        return {"BYTES", "BLOB", true};
+    case FieldType::Binary:
+        return {"BINARY", "BLOB", true};
     }
     return {"ALPHA", "TEXT", true};
 }
 
 } // namespace
 
-QString quotedIdentifier(const QString& name)
-{
+QString quotedIdentifier(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString declaredType(const FieldDef& field)
-{
+QString declaredType(const FieldDef& field) {
     const TypeSpelling s = spelling(field.type);
     QString type = QLatin1String(s.kind) + QLatin1Char(' ') + QLatin1String(s.affinity);
     if (s.sized)
@@ -54,8 +68,7 @@ QString declaredType(const FieldDef& field)
     return type;
 }
 
-QString createTableSql(const TableLayout& layout)
-{
+QString createTableSql(const TableLayout& layout) {
     QStringList columns;
     for (const FieldDef& field : layout.fields)
         columns << quotedIdentifier(field.name) + QLatin1Char(' ') + declaredType(field);

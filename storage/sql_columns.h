@@ -8,8 +8,12 @@
 namespace zlatkor {
 
 // Name of the one SQL table in a table file, and of its hidden row-order column.
-inline QString dataTableName() { return QStringLiteral("data"); }
-inline QString orderColumnName() { return QStringLiteral("_order"); }
+inline QString dataTableName() {
+    return QStringLiteral("data");
+}
+inline QString orderColumnName() {
+    return QStringLiteral("_order");
+}
 
 // `name` as a double-quoted SQL identifier (inner quotes doubled).
 QString quotedIdentifier(const QString& name);

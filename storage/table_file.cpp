@@ -14,8 +14,7 @@ namespace {
 
 class Connection {
 public:
-    explicit Connection(const QString& path)
-    {
+    explicit Connection(const QString& path) {
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK)
@@ -25,31 +24,27 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void exec(const QString& sql, const QString& path)
-    {
+    void exec(const QString& sql, const QString& path) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             fail(path);
     }
 
 private:
-    [[noreturn]] void fail(const QString& path)
-    {
-        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                    : QStringLiteral("out of memory");
+    [[noreturn]] void fail(const QString& path) {
+        const QString reason =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         throw StorageError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(path, reason));
     }
 
     sqlite3* m_db = nullptr;
 };
 
-void removeWithJournal(const QString& path)
-{
+void removeWithJournal(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
-void writeEmptyTable(const QString& path, const TableLayout& layout)
-{
+void writeEmptyTable(const QString& path, const TableLayout& layout) {
     Connection db(path);
     db.exec(QStringLiteral("BEGIN"), path);
     db.exec(createTableSql(layout), path);
@@ -58,8 +53,7 @@ void writeEmptyTable(const QString& path, const TableLayout& layout)
 
 } // namespace
 
-void createTableFile(const QString& path, const TableLayout& layout)
-{
+void createTableFile(const QString& path, const TableLayout& layout) {
     if (QFileInfo::exists(path))
         throw StorageError(QStringLiteral("Tabulka %1 již existuje.").arg(path));
     // Built under a side name and renamed, so a failure or a kill never leaves a

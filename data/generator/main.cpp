@@ -17,8 +17,7 @@ using namespace zlatkor::mkdata;
 
 namespace {
 
-void prepareOutput(const QString& out)
-{
+void prepareOutput(const QString& out) {
     const QDir dir(out);
     if (dir.exists() && !dir.isEmpty())
         throw Error(QStringLiteral("the output folder %1 is not empty").arg(out));
@@ -27,8 +26,7 @@ void prepareOutput(const QString& out)
 }
 
 // A table starts with the rows of seed/<folder>/<file name>.tsv, or empty without one.
-void writeTables(const QString& seedDir, const QString& out)
-{
+void writeTables(const QString& seedDir, const QString& out) {
     for (const DeliveredTable& table : deliveredTables()) {
         const QString folder = QDir(out).filePath(table.folder);
         if (!QDir().mkpath(folder))
@@ -42,8 +40,7 @@ void writeTables(const QString& seedDir, const QString& out)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: zlatkor_mkdata <sourceDataDir> <templateOutDir>\n");

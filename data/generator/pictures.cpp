@@ -29,10 +29,11 @@ private:
     uint32_t m_state;
 };
 
-int clampChannel(double value) { return std::clamp(int(value + 0.5), 0, 255); }
+int clampChannel(double value) {
+    return std::clamp(int(value + 0.5), 0, 255);
+}
 
-void save(const QImage& image, const QString& path, const char* format, int quality = -1)
-{
+void save(const QImage& image, const QString& path, const char* format, int quality = -1) {
     if (QFileInfo::exists(path))
         throw Error(QStringLiteral("%1 is made twice").arg(path));
     if (!image.save(path, format, quality))
@@ -41,8 +42,7 @@ void save(const QImage& image, const QString& path, const char* format, int qual
 
 } // namespace
 
-QImage textureImage()
-{
+QImage textureImage() {
     // Thread shades per row and per column repeat with the tile, so the tile joins seamlessly.
     constexpr int size = 128;
     Noise noise(20040601u);
@@ -66,8 +66,7 @@ QImage textureImage()
     return image;
 }
 
-QImage backgroundImage()
-{
+QImage backgroundImage() {
     QImage image(1024, 768, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -93,8 +92,7 @@ QImage backgroundImage()
     return image;
 }
 
-QVector<TransitionPicture> transitionPictures()
-{
+QVector<TransitionPicture> transitionPictures() {
     return {{QStringLiteral("Cal"), QStringLiteral("Kalendář"), qRgb(46, 125, 50)},
             {QStringLiteral("Adr"), QStringLiteral("Adresy"), qRgb(21, 101, 192)},
             {QStringLiteral("Nast"), QStringLiteral("Nastavení"), qRgb(84, 110, 122)},
@@ -104,13 +102,11 @@ QVector<TransitionPicture> transitionPictures()
             {QStringLiteral("Info"), QStringLiteral("Informace"), qRgb(176, 130, 20)}};
 }
 
-QString transitionFileName(const QString& key)
-{
+QString transitionFileName(const QString& key) {
     return QStringLiteral("Prechod_%1.png").arg(key);
 }
 
-QImage transitionImage(const TransitionPicture& picture)
-{
+QImage transitionImage(const TransitionPicture& picture) {
     QImage image(400, 250, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -142,8 +138,7 @@ QImage transitionImage(const TransitionPicture& picture)
     return image;
 }
 
-void writePictures(const QString& folder)
-{
+void writePictures(const QString& folder) {
     const QDir dir(folder);
     save(textureImage(), dir.filePath(QStringLiteral("Textura.bmp")), "BMP");
     save(backgroundImage(), dir.filePath(QStringLiteral("Pozadi.jpg")), "JPG", 90);

@@ -8,13 +8,11 @@ namespace zlatkor::mkdata {
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, int line, const QString& what)
-{
+[[noreturn]] void fail(const QString& path, int line, const QString& what) {
     throw Error(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what));
 }
 
-SeedValue unescape(const QString& raw, const QString& path, int line)
-{
+SeedValue unescape(const QString& raw, const QString& path, int line) {
     if (raw.isEmpty() || raw == QLatin1String("\\N"))
         return std::nullopt;
     QString value;
@@ -40,8 +38,7 @@ SeedValue unescape(const QString& raw, const QString& path, int line)
 
 } // namespace
 
-SeedFile readSeedFile(const QString& path)
-{
+SeedFile readSeedFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
@@ -50,6 +47,7 @@ SeedFile readSeedFile(const QString& path)
         throw Error(QStringLiteral("%1: not valid UTF-8").arg(path));
 
     SeedFile seed;
+    seed.source = path;
     bool haveHeader = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -66,7 +64,9 @@ SeedFile readSeedFile(const QString& path)
         }
         if (cells.size() != seed.fields.size())
             fail(path, i + 1,
-                 QStringLiteral("%1 values for %2 fields").arg(cells.size()).arg(seed.fields.size()));
+                 QStringLiteral("%1 values for %2 fields")
+                     .arg(cells.size())
+                     .arg(seed.fields.size()));
         QVector<SeedValue> row;
         for (const QString& cell : cells)
             row.append(unescape(cell, path, i + 1));

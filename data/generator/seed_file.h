@@ -11,7 +11,8 @@ namespace zlatkor::mkdata {
 using SeedValue = std::optional<QString>; // nullopt: the field stays empty (NULL)
 
 struct SeedFile {
-    QStringList fields;             // header line: the field names filled, in file order
+    QString source;     // the file read, for messages
+    QStringList fields; // header line: the field names filled, in file order
     QVector<QVector<SeedValue>> rows;
 };
 

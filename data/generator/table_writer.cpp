@@ -14,41 +14,34 @@ namespace {
 
 class Database {
 public:
-    explicit Database(const QString& path) : m_path(path)
-    {
+    explicit Database(const QString& path) : m_path(path) {
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK)
             fail();
     }
-    ~Database()
-    {
+    ~Database() {
         sqlite3_finalize(m_insert);
         sqlite3_close(m_db);
     }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void exec(const char* sql)
-    {
+    void exec(const char* sql) {
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
     }
-    void prepareInsert(const QString& sql)
-    {
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_insert, nullptr) !=
-            SQLITE_OK)
+    void prepareInsert(const QString& sql) {
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_insert, nullptr) != SQLITE_OK)
             fail();
     }
     sqlite3_stmt* insert() const { return m_insert; }
-    void step()
-    {
+    void step() {
         if (sqlite3_step(m_insert) != SQLITE_DONE)
             fail();
         sqlite3_reset(m_insert);
         sqlite3_clear_bindings(m_insert);
     }
-    [[noreturn]] void fail() const
-    {
+    [[noreturn]] void fail() const {
         throw Error(QStringLiteral("%1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db))));
     }
 
@@ -58,22 +51,19 @@ private:
     sqlite3_stmt* m_insert = nullptr;
 };
 
-QVector<const FieldDef*> seedFields(const TableLayout& layout, const SeedFile& seed,
-                                    const QString& path)
-{
+QVector<const FieldDef*> seedFields(const TableLayout& layout, const SeedFile& seed) {
     QVector<const FieldDef*> fields;
     for (const QString& name : seed.fields) {
         const int index = layout.indexOf(name);
         if (index < 0)
             throw Error(QStringLiteral("%1: seed field \"%2\" is not in the layout \"%3\"")
-                            .arg(path, name, layout.id));
+                            .arg(seed.source, name, layout.id));
         fields.append(&layout.fields.at(index));
     }
     return fields;
 }
 
-QString insertSql(const QVector<const FieldDef*>& fields)
-{
+QString insertSql(const QVector<const FieldDef*>& fields) {
     QStringList names;
     QStringList marks;
     for (const FieldDef* field : fields) {
@@ -88,8 +78,7 @@ QString insertSql(const QVector<const FieldDef*>& fields)
 }
 
 // Seed amounts are written as decimals with a point or a comma, at most four places.
-qint64 moneyUnits(const QString& text, bool* ok)
-{
+qint64 moneyUnits(const QString& text, bool* ok) {
     QString digits = text.trimmed();
     digits.replace(QLatin1Char(','), QLatin1Char('.'));
     const bool negative = digits.startsWith(QLatin1Char('-'));
@@ -103,14 +92,14 @@ qint64 moneyUnits(const QString& text, bool* ok)
     fraction = fraction.leftJustified(4, QLatin1Char('0'));
     bool okWhole = false;
     bool okFraction = false;
-    const qint64 units = parts.at(0).toLongLong(&okWhole) * 10000 + fraction.toLongLong(&okFraction);
+    const qint64 units =
+        parts.at(0).toLongLong(&okWhole) * 10000 + fraction.toLongLong(&okFraction);
     *ok = okWhole && okFraction;
     return negative ? -units : units;
 }
 
 void bindValue(Database& db, int column, const FieldDef& field, const QString& value,
-               const QString& where)
-{
+               const QString& where) {
     sqlite3_stmt* statement = db.insert();
     bool ok = true;
     switch (field.type) {
@@ -149,9 +138,8 @@ void bindValue(Database& db, int column, const FieldDef& field, const QString& v
 
 } // namespace
 
-void writeTable(const QString& path, const TableLayout& layout, const SeedFile& seed)
-{
-    const QVector<const FieldDef*> fields = seedFields(layout, seed, path);
+void writeTable(const QString& path, const TableLayout& layout, const SeedFile& seed) {
+    const QVector<const FieldDef*> fields = seedFields(layout, seed);
     createTableFile(path, layout);
     if (seed.rows.isEmpty())
         return;

@@ -9,12 +9,12 @@
 
 namespace zlatkor::mkdata {
 
-void copyTree(const QString& source, const QString& target)
-{
-    const QDir from(source);
+void copyTree(const QString& source, const QString& target) {
+    // Absolute, so that relativeFilePath() below works for relative arguments too.
+    const QDir from(QFileInfo(source).absoluteFilePath());
     if (!from.exists())
         throw Error(QStringLiteral("the template folder %1 does not exist").arg(source));
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+    QDirIterator it(from.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

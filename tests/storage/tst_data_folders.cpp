@@ -20,30 +20,40 @@ private slots:
     void folders();
 };
 
-void TestDataFolders::months_data()
-{
+void TestDataFolders::months_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
     QTest::newRow("0") << 0 << QString() << QString();
-    QTest::newRow("1") << 1 << "Leden.db" << "Leden";
-    QTest::newRow("2") << 2 << "Unor.db" << "Únor";
-    QTest::newRow("3") << 3 << "Brezen.db" << "Březen";
-    QTest::newRow("4") << 4 << "Duben.db" << "Duben";
-    QTest::newRow("5") << 5 << "Kveten.db" << "Květen";
-    QTest::newRow("6") << 6 << "Cerven.db" << "Červen";
-    QTest::newRow("7") << 7 << "Cervenec.db" << "Červenec";
-    QTest::newRow("8") << 8 << "Srpen.db" << "Srpen";
-    QTest::newRow("9") << 9 << "Zari.db" << "Září";
-    QTest::newRow("10") << 10 << "Rijen.db" << "Říjen";
-    QTest::newRow("11") << 11 << "Listopad.db" << "Listopad";
-    QTest::newRow("12") << 12 << "Prosinec.db" << "Prosinec";
+    QTest::newRow("1") << 1 << "Leden.db"
+                       << "Leden";
+    QTest::newRow("2") << 2 << "Unor.db"
+                       << "Únor";
+    QTest::newRow("3") << 3 << "Brezen.db"
+                       << "Březen";
+    QTest::newRow("4") << 4 << "Duben.db"
+                       << "Duben";
+    QTest::newRow("5") << 5 << "Kveten.db"
+                       << "Květen";
+    QTest::newRow("6") << 6 << "Cerven.db"
+                       << "Červen";
+    QTest::newRow("7") << 7 << "Cervenec.db"
+                       << "Červenec";
+    QTest::newRow("8") << 8 << "Srpen.db"
+                       << "Srpen";
+    QTest::newRow("9") << 9 << "Zari.db"
+                       << "Září";
+    QTest::newRow("10") << 10 << "Rijen.db"
+                        << "Říjen";
+    QTest::newRow("11") << 11 << "Listopad.db"
+                        << "Listopad";
+    QTest::newRow("12") << 12 << "Prosinec.db"
+                        << "Prosinec";
     QTest::newRow("13") << 13 << QString() << QString();
     QTest::newRow("-1") << -1 << QString() << QString();
 }
 
-void TestDataFolders::months()
-{
+void TestDataFolders::months() {
     QFETCH(int, month);
     QFETCH(QString, file);
     QFETCH(QString, name);
@@ -51,8 +61,7 @@ void TestDataFolders::months()
     QCOMPARE(monthName(month), name);
 }
 
-void TestDataFolders::recordFiles_data()
-{
+void TestDataFolders::recordFiles_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("file");
@@ -71,16 +80,14 @@ void TestDataFolders::recordFiles_data()
     QTest::newRow("group 3") << 3 << 1 << QString();
 }
 
-void TestDataFolders::recordFiles()
-{
+void TestDataFolders::recordFiles() {
     QFETCH(int, group);
     QFETCH(int, number);
     QFETCH(QString, file);
     QCOMPARE(recordFileName(group, number), file);
 }
 
-void TestDataFolders::groupFiles()
-{
+void TestDataFolders::groupFiles() {
     QCOMPARE(itemNameFileName(1), QStringLiteral("Položky1.db"));
     QCOMPARE(itemNameFileName(2), QStringLiteral("Položky2.db"));
     QCOMPARE(itemNameFileName(0), QString());
@@ -91,8 +98,7 @@ void TestDataFolders::groupFiles()
     QCOMPARE(paymentFileName(4), QString());
 }
 
-void TestDataFolders::tableNumber_data()
-{
+void TestDataFolders::tableNumber_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("number");
     QTest::newRow("January") << "Leden.db" << 1;
@@ -128,15 +134,13 @@ void TestDataFolders::tableNumber_data()
     QTest::newRow("empty") << "" << 0;
 }
 
-void TestDataFolders::tableNumber()
-{
+void TestDataFolders::tableNumber() {
     QFETCH(QString, name);
     QFETCH(int, number);
     QCOMPARE(zlatkor::tableNumber(name), number);
 }
 
-void TestDataFolders::previousYearPrefix_data()
-{
+void TestDataFolders::previousYearPrefix_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("prefixed");
     QTest::newRow("canonical") << "Data01\\Leden.db" << true;
@@ -149,15 +153,13 @@ void TestDataFolders::previousYearPrefix_data()
     QTest::newRow("whole path") << "Data\\Data01\\Leden.db" << false;
 }
 
-void TestDataFolders::previousYearPrefix()
-{
+void TestDataFolders::previousYearPrefix() {
     QFETCH(QString, name);
     QFETCH(bool, prefixed);
     QCOMPARE(hasPreviousYearPrefix(name), prefixed);
 }
 
-void TestDataFolders::folders()
-{
+void TestDataFolders::folders() {
     QCOMPARE(dataFolder(), QStringLiteral("Data"));
     QCOMPARE(previousYearFolder(), QStringLiteral("Data/Data01"));
     QCOMPARE(contactsFolder(), QStringLiteral("RiVa Data"));

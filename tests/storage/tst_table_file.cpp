@@ -12,27 +12,27 @@ using namespace zlatkor;
 
 namespace {
 
-QStringList columnsOf(const QString& path)
-{
+QStringList columnsOf(const QString& path) {
     QStringList columns;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info('data') ORDER BY cid",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info('data') ORDER BY cid", -1,
+                           &st, nullptr);
         while (st && sqlite3_step(st) == SQLITE_ROW)
-            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+            columns << QString::fromUtf8(
+                           reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
                            ' ' +
-                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                           QString::fromUtf8(
+                               reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
     return columns;
 }
 
-TableLayout oddNames()
-{
+TableLayout oddNames() {
     return {"odd",
             {{"Poznámka", FieldType::Text, 20},
              {"Say \"hi\"", FieldType::Money, 0},
@@ -50,8 +50,7 @@ private slots:
     void staleSideFileFromAnInterruptedRunIsReplaced();
 };
 
-void TestTableFile::createsColumnsWithAnyName()
-{
+void TestTableFile::createsColumnsWithAnyName() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Položky9.db");
     createTableFile(path, oddNames());
@@ -60,8 +59,7 @@ void TestTableFile::createsColumnsWithAnyName()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Položky9.db"});
 }
 
-void TestTableFile::refusesToOverwrite()
-{
+void TestTableFile::refusesToOverwrite() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Leden.db");
     {
@@ -76,16 +74,14 @@ void TestTableFile::refusesToOverwrite()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Leden.db"});
 }
 
-void TestTableFile::missingFolderLeavesNothing()
-{
+void TestTableFile::missingFolderLeavesNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Data/Leden.db");
     QVERIFY_THROWS_EXCEPTION(StorageError, createTableFile(path, ledgerLayout()));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
-void TestTableFile::staleSideFileFromAnInterruptedRunIsReplaced()
-{
+void TestTableFile::staleSideFileFromAnInterruptedRunIsReplaced() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Unor.db");
     {

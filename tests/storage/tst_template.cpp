@@ -18,8 +18,7 @@ namespace {
 // Read-only view of one table file through the sqlite3 C API.
 class RawFile {
 public:
-    explicit RawFile(const QString& path)
-    {
+    explicit RawFile(const QString& path) {
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK) {
             sqlite3_close(m_db);
@@ -30,8 +29,7 @@ public:
     bool isOpen() const { return m_db != nullptr; }
 
     // Every row of `sql`, each row's columns as text ("NULL" for NULL).
-    QList<QStringList> rows(const QString& sql) const
-    {
+    QList<QStringList> rows(const QString& sql) const {
         QList<QStringList> result;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
@@ -48,8 +46,7 @@ public:
         sqlite3_finalize(st);
         return result;
     }
-    QStringList column(const QString& sql) const
-    {
+    QStringList column(const QString& sql) const {
         QStringList values;
         for (const QStringList& row : rows(sql))
             values << row.value(0);
@@ -60,43 +57,58 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-QString templatePath(const QString& folder, const QString& file)
-{
+QString templatePath(const QString& folder, const QString& file) {
     return QDir(templateDir()).filePath(folder + QLatin1Char('/') + file);
 }
 
 // Column declarations as the file must carry them, written out field by field.
-QStringList ledgerColumns()
-{
-    return {"Text 80 ALPHA TEXT(80)",       "Datum DATE TEXT",
-            "Castka MONEY INTEGER",         "Text 2 100 ALPHA TEXT(100)",
-            "Cislo NUMBER REAL",            "Cena MONEY INTEGER",
-            "Kratky - Short SHORT INTEGER", "Vysoke Cislo LONG INTEGER",
-            "BCD 2 BCD TEXT(2)",            "BCD 3 BCD TEXT(3)",
-            "BCD 5 BCD TEXT(5)",            "BCD 10 BCD TEXT(10)",
-            "Datum 2 DATE TEXT",            "Cas - Time TIME TEXT",
-            "Time Stamp TIMESTAMP TEXT",    "Memo Polozka 10 MEMO TEXT(10)",
-            "Formated Memo 10 FMTMEMO TEXT(10)", "Graph 10 GRAPHIC BLOB(10)",
-            "Ole 10 OLE BLOB(10)",          "Logical LOGICAL INTEGER",
-            "Autoincrement AUTOINC INTEGER", "Bytes 2 20 BYTES BLOB(20)",
-            "Binary 10 BINARY BLOB(10)",    "Bytes BYTES BLOB(10)"};
+QStringList ledgerColumns() {
+    return {"Text 80 ALPHA TEXT(80)",
+            "Datum DATE TEXT",
+            "Castka MONEY INTEGER",
+            "Text 2 100 ALPHA TEXT(100)",
+            "Cislo NUMBER REAL",
+            "Cena MONEY INTEGER",
+            "Kratky - Short SHORT INTEGER",
+            "Vysoke Cislo LONG INTEGER",
+            "BCD 2 BCD TEXT(2)",
+            "BCD 3 BCD TEXT(3)",
+            "BCD 5 BCD TEXT(5)",
+            "BCD 10 BCD TEXT(10)",
+            "Datum 2 DATE TEXT",
+            "Cas - Time TIME TEXT",
+            "Time Stamp TIMESTAMP TEXT",
+            "Memo Polozka 10 MEMO TEXT(10)",
+            "Formated Memo 10 FMTMEMO TEXT(10)",
+            "Graph 10 GRAPHIC BLOB(10)",
+            "Ole 10 OLE BLOB(10)",
+            "Logical LOGICAL INTEGER",
+            "Autoincrement AUTOINC INTEGER",
+            "Bytes 2 20 BYTES BLOB(20)",
+            "Binary 10 BINARY BLOB(10)",
+            "Bytes BYTES BLOB(10)"};
 }
 
-QStringList itemNameColumns()
-{
+QStringList itemNameColumns() {
     QStringList columns{"St 0 ALPHA TEXT(100)"};
     for (int n = 1; n <= 12; ++n)
         columns << QStringLiteral("String %1 ALPHA TEXT(100)").arg(n);
-    columns << "String 100 a ALPHA TEXT(100)" << "String 100 b ALPHA TEXT(100)"
-            << "String 80 ALPHA TEXT(80)" << "String 200 ALPHA TEXT(200)"
-            << "Number 10 NUMBER REAL" << "Number 20 NUMBER REAL" << "Number 50 NUMBER REAL"
-            << "Number 100 NUMBER REAL" << "Money 100 a MONEY INTEGER"
-            << "Money 100 b MONEY INTEGER" << "Date a DATE TEXT" << "Date b DATE TEXT";
+    columns << "String 100 a ALPHA TEXT(100)"
+            << "String 100 b ALPHA TEXT(100)"
+            << "String 80 ALPHA TEXT(80)"
+            << "String 200 ALPHA TEXT(200)"
+            << "Number 10 NUMBER REAL"
+            << "Number 20 NUMBER REAL"
+            << "Number 50 NUMBER REAL"
+            << "Number 100 NUMBER REAL"
+            << "Money 100 a MONEY INTEGER"
+            << "Money 100 b MONEY INTEGER"
+            << "Date a DATE TEXT"
+            << "Date b DATE TEXT";
     return columns;
 }
 
-QStringList paymentColumns()
-{
+QStringList paymentColumns() {
     QStringList columns{"Nazev-Pl ALPHA TEXT(150)", "K-Datum DATE TEXT", "P-Datum DATE TEXT",
                         "Castka MONEY INTEGER"};
     for (int n = 1; n <= 12; ++n)
@@ -104,33 +116,29 @@ QStringList paymentColumns()
     return columns;
 }
 
-QStringList meterColumns(const QString& price)
-{
-    return {"Mesic ALPHA TEXT(15)", "Pocatek NUMBER REAL", "Konec NUMBER REAL",
+QStringList meterColumns(const QString& price) {
+    return {"Mesic ALPHA TEXT(15)", "Pocatek NUMBER REAL",    "Konec NUMBER REAL",
             "Spotreba NUMBER REAL", price + " MONEY INTEGER", "Castka MONEY INTEGER"};
 }
 
-QStringList monthNames()
-{
-    return {"Leden", "Únor",  "Březen", "Duben", "Květen",   "Červen",
-            "Červenec", "Srpen", "Září", "Říjen", "Listopad", "Prosinec"};
+QStringList monthNames() {
+    return {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
+            "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 }
 
-QStringList consumptionFiles()
-{
+QStringList consumptionFiles() {
     return {"Spvodat.DB", "SPVodaS.db", "SPELEKTR.DB", "SpElNoc.DB", "SPPlyn.db"};
 }
 
 // folder/file -> expected columns, for every file an installation carries.
-QHash<QString, QStringList> expectedTables()
-{
+QHash<QString, QStringList> expectedTables() {
     QHash<QString, QStringList> tables;
-    const QStringList months{"Leden.db",    "Unor.db",  "Brezen.db", "Duben.db",
-                             "Kveten.db",   "Cerven.db", "Cervenec.db", "Srpen.db",
-                             "Zari.db",     "Rijen.db", "Listopad.db", "Prosinec.db"};
+    const QStringList months{"Leden.db",  "Unor.db",   "Brezen.db",   "Duben.db",
+                             "Kveten.db", "Cerven.db", "Cervenec.db", "Srpen.db",
+                             "Zari.db",   "Rijen.db",  "Listopad.db", "Prosinec.db"};
     for (const QString& month : months)
         tables.insert("Data/" + month, ledgerColumns());
-    const QStringList group2{"01", "02", "03", "04", "05", "06",
+    const QStringList group2{"01", "02", "03", "04",  "05",  "06",
                              "07", "08", "09", "010", "011", "012"};
     for (int n = 1; n <= 12; ++n) {
         tables.insert(QStringLiteral("Data/Zaznam%1.db").arg(n), ledgerColumns());
@@ -164,8 +172,7 @@ QHash<QString, QStringList> expectedTables()
     return tables;
 }
 
-QStringList declaredColumns(const RawFile& file)
-{
+QStringList declaredColumns(const RawFile& file) {
     QStringList columns;
     for (const QStringList& row : file.rows("SELECT name, type, \"notnull\" FROM "
                                             "pragma_table_info('data') ORDER BY cid"))
@@ -193,8 +200,7 @@ private slots:
     void helpFile();
 };
 
-void TestTemplate::deliveredListIsComplete()
-{
+void TestTemplate::deliveredListIsComplete() {
     QStringList delivered;
     for (const DeliveredTable& table : deliveredTables())
         delivered << table.folder + QLatin1Char('/') + table.fileName;
@@ -205,8 +211,7 @@ void TestTemplate::deliveredListIsComplete()
     QCOMPARE(delivered, expected);
 }
 
-void TestTemplate::tableFile_data()
-{
+void TestTemplate::tableFile_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("layoutId");
@@ -215,8 +220,7 @@ void TestTemplate::tableFile_data()
             << table.folder << table.fileName << table.layout->id;
 }
 
-void TestTemplate::tableFile()
-{
+void TestTemplate::tableFile() {
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(QString, layoutId);
@@ -250,24 +254,21 @@ void TestTemplate::tableFile()
         QCOMPARE(orders.at(i).toLongLong(), 1024LL * (i + 1));
 }
 
-void TestTemplate::previousYearFolderIsNotDelivered()
-{
+void TestTemplate::previousYearFolderIsNotDelivered() {
     QVERIFY(QDir(templateDir()).exists("Data"));
     QVERIFY(QDir(templateDir()).exists("RiVa Data"));
-    const QStringList inData = QDir(QDir(templateDir()).filePath("Data")).entryList(
-        QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList inData =
+        QDir(QDir(templateDir()).filePath("Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QVERIFY2(inData.isEmpty(), qPrintable(inData.join(", ")));
 }
 
-void TestTemplate::consumptionTablesHoldTwelveMonths_data()
-{
+void TestTemplate::consumptionTablesHoldTwelveMonths_data() {
     QTest::addColumn<QString>("file");
     for (const QString& file : consumptionFiles())
         QTest::newRow(qPrintable(file)) << file;
 }
 
-void TestTemplate::consumptionTablesHoldTwelveMonths()
-{
+void TestTemplate::consumptionTablesHoldTwelveMonths() {
     QFETCH(QString, file);
     const RawFile raw(templatePath("Data", file));
     QCOMPARE(raw.column("SELECT Mesic FROM data ORDER BY _order"), monthNames());
@@ -279,8 +280,7 @@ void TestTemplate::consumptionTablesHoldTwelveMonths()
     }
 }
 
-void TestTemplate::areaCodes()
-{
+void TestTemplate::areaCodes() {
     const RawFile raw(templatePath("RiVa Data", "Predvlby.db"));
     QHash<QString, QString> codes;
     for (const QStringList& row : raw.rows("SELECT Mesto, Predvolba FROM data ORDER BY _order")) {
@@ -291,30 +291,89 @@ void TestTemplate::areaCodes()
     }
     // The seats of all districts (Praha-východ and Praha-západ sit in Praha, Brno-venkov in
     // Brno, Plzeň-jih and Plzeň-sever in Plzeň).
-    const QStringList districtTowns{
-        "Praha", "Benešov", "Beroun", "Kladno", "Kolín", "Kutná Hora", "Mělník",
-        "Mladá Boleslav", "Nymburk", "Příbram", "Rakovník", "České Budějovice", "Český Krumlov",
-        "Jindřichův Hradec", "Písek", "Prachatice", "Strakonice", "Tábor", "Domažlice",
-        "Klatovy", "Plzeň", "Rokycany", "Tachov", "Cheb", "Karlovy Vary", "Sokolov", "Děčín",
-        "Chomutov", "Litoměřice", "Louny", "Most", "Teplice", "Ústí nad Labem", "Česká Lípa",
-        "Jablonec nad Nisou", "Liberec", "Semily", "Hradec Králové", "Jičín", "Náchod",
-        "Rychnov nad Kněžnou", "Trutnov", "Chrudim", "Pardubice", "Svitavy", "Ústí nad Orlicí",
-        "Havlíčkův Brod", "Jihlava", "Pelhřimov", "Třebíč", "Žďár nad Sázavou", "Blansko",
-        "Brno", "Břeclav", "Hodonín", "Vyškov", "Znojmo", "Jeseník", "Olomouc", "Prostějov",
-        "Přerov", "Šumperk", "Kroměříž", "Uherské Hradiště", "Vsetín", "Zlín", "Bruntál",
-        "Frýdek-Místek", "Karviná", "Nový Jičín", "Opava", "Ostrava"};
+    const QStringList districtTowns{"Praha",
+                                    "Benešov",
+                                    "Beroun",
+                                    "Kladno",
+                                    "Kolín",
+                                    "Kutná Hora",
+                                    "Mělník",
+                                    "Mladá Boleslav",
+                                    "Nymburk",
+                                    "Příbram",
+                                    "Rakovník",
+                                    "České Budějovice",
+                                    "Český Krumlov",
+                                    "Jindřichův Hradec",
+                                    "Písek",
+                                    "Prachatice",
+                                    "Strakonice",
+                                    "Tábor",
+                                    "Domažlice",
+                                    "Klatovy",
+                                    "Plzeň",
+                                    "Rokycany",
+                                    "Tachov",
+                                    "Cheb",
+                                    "Karlovy Vary",
+                                    "Sokolov",
+                                    "Děčín",
+                                    "Chomutov",
+                                    "Litoměřice",
+                                    "Louny",
+                                    "Most",
+                                    "Teplice",
+                                    "Ústí nad Labem",
+                                    "Česká Lípa",
+                                    "Jablonec nad Nisou",
+                                    "Liberec",
+                                    "Semily",
+                                    "Hradec Králové",
+                                    "Jičín",
+                                    "Náchod",
+                                    "Rychnov nad Kněžnou",
+                                    "Trutnov",
+                                    "Chrudim",
+                                    "Pardubice",
+                                    "Svitavy",
+                                    "Ústí nad Orlicí",
+                                    "Havlíčkův Brod",
+                                    "Jihlava",
+                                    "Pelhřimov",
+                                    "Třebíč",
+                                    "Žďár nad Sázavou",
+                                    "Blansko",
+                                    "Brno",
+                                    "Břeclav",
+                                    "Hodonín",
+                                    "Vyškov",
+                                    "Znojmo",
+                                    "Jeseník",
+                                    "Olomouc",
+                                    "Prostějov",
+                                    "Přerov",
+                                    "Šumperk",
+                                    "Kroměříž",
+                                    "Uherské Hradiště",
+                                    "Vsetín",
+                                    "Zlín",
+                                    "Bruntál",
+                                    "Frýdek-Místek",
+                                    "Karviná",
+                                    "Nový Jičín",
+                                    "Opava",
+                                    "Ostrava"};
     for (const QString& town : districtTowns)
         QVERIFY2(codes.contains(town), qPrintable("missing: " + town));
-    const QList<QPair<QString, QString>> known{{"Praha", "02"},   {"Brno", "05"},
-                                               {"Ostrava", "069"}, {"Plzeň", "019"},
-                                               {"Liberec", "048"}, {"Kladno", "0312"},
+    const QList<QPair<QString, QString>> known{{"Praha", "02"},     {"Brno", "05"},
+                                               {"Ostrava", "069"},  {"Plzeň", "019"},
+                                               {"Liberec", "048"},  {"Kladno", "0312"},
                                                {"Benešov", "0301"}, {"Jablonec nad Nisou", "0428"}};
     for (const auto& pair : known)
         QCOMPARE(codes.value(pair.first), pair.second);
 }
 
-void TestTemplate::quickTexts()
-{
+void TestTemplate::quickTexts() {
     const RawFile raw(templatePath("RiVa Data", "TextData.db"));
     const QStringList texts = raw.column("SELECT Text FROM data ORDER BY _order");
     QVERIFY(texts.size() >= 5);
@@ -322,8 +381,7 @@ void TestTemplate::quickTexts()
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
 }
 
-void TestTemplate::itemNamesHaveOneEmptyRow()
-{
+void TestTemplate::itemNamesHaveOneEmptyRow() {
     for (const QString& file : {"Položky1.db", "Položky2.db"}) {
         const RawFile raw(templatePath("Data", file));
         const QList<QStringList> rows = raw.rows("SELECT * FROM data");
@@ -332,10 +390,9 @@ void TestTemplate::itemNamesHaveOneEmptyRow()
     }
 }
 
-void TestTemplate::scratchAndPaymentTablesAreEmpty()
-{
-    const QStringList empty{"Data/NGraf.db",  "Data/Rocni.db",         "Data/PravPl1.db",
-                            "Data/PravPl2.db", "Data/PravPl3.db",      "Data/Leden.db",
+void TestTemplate::scratchAndPaymentTablesAreEmpty() {
+    const QStringList empty{"Data/NGraf.db",     "Data/Rocni.db",       "Data/PravPl1.db",
+                            "Data/PravPl2.db",   "Data/PravPl3.db",     "Data/Leden.db",
                             "Data/Zaznam010.db", "RiVa Data/TelSez.DB", "RiVa Data/Adresy.db"};
     for (const QString& path : empty) {
         const RawFile raw(QDir(templateDir()).filePath(path));
@@ -343,8 +400,7 @@ void TestTemplate::scratchAndPaymentTablesAreEmpty()
     }
 }
 
-void TestTemplate::pictures()
-{
+void TestTemplate::pictures() {
     QFile texture(QDir(templateDir()).filePath("Textura.bmp"));
     QVERIFY(texture.open(QIODevice::ReadOnly));
     const QByteArray header = texture.read(30);
@@ -357,8 +413,7 @@ void TestTemplate::pictures()
     QCOMPARE(background.read(2), QByteArray("\xFF\xD8"));
 }
 
-void TestTemplate::helpFile()
-{
+void TestTemplate::helpFile() {
     QFile help(QDir(templateDir()).filePath("Zlatkor.HLP"));
     QVERIFY(help.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(help.readAll());
