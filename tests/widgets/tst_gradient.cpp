@@ -41,6 +41,8 @@ private slots:
     void hugeCountIsClamped();
     void whereTheEndsLie_data();
     void whereTheEndsLie();
+    void symmetricStylesAtOddSizes_data();
+    void symmetricStylesAtOddSizes();
     void paintsIntoRect();
     void cacheRendersOnlyOnChange();
 };
@@ -135,6 +137,28 @@ void TestGradient::whereTheEndsLie() {
     const QImage img = render(style, 8, QSize(100, 60));
     QCOMPARE(QColor(img.pixel(startAt)), Start);
     QCOMPARE(QColor(img.pixel(endAt)), End);
+}
+
+void TestGradient::symmetricStylesAtOddSizes_data() {
+    QTest::addColumn<GradientStyle>("style");
+    QTest::addColumn<QSize>("size");
+    for (GradientStyle style :
+         {GradientStyle::Circle, GradientStyle::RoundMiddle, GradientStyle::SquareMiddle}) {
+        for (QSize size : {QSize(7, 5), QSize(8, 5), QSize(1, 1), QSize(33, 2)})
+            QTest::addRow("%d at %dx%d", int(style), size.width(), size.height()) << style << size;
+    }
+}
+
+// These are drawn a quarter at a time and mirrored; every pixel must be filled.
+void TestGradient::symmetricStylesAtOddSizes() {
+    QFETCH(GradientStyle, style);
+    QFETCH(QSize, size);
+    const QImage img = render(style, 8, size);
+    QCOMPARE(img.mirrored(true, false), img);
+    QCOMPARE(img.mirrored(false, true), img);
+    const QSet<QRgb> allowed = coloursOf(render(style, 8, QSize(200, 200)));
+    for (QRgb c : coloursOf(img))
+        QVERIFY(allowed.contains(c));
 }
 
 void TestGradient::paintsIntoRect() {
