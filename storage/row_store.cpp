@@ -4,6 +4,35 @@
 
 namespace zlatkor {
 
+QVariant StoredRow::value(int field) const
+{
+    for (const Cell& cell : m_cells) {
+        if (cell.field >= field)
+            return cell.field == field ? cell.value : QVariant();
+    }
+    return {};
+}
+
+void StoredRow::setValue(int field, const QVariant& value)
+{
+    auto it = std::find_if(m_cells.begin(), m_cells.end(),
+                           [field](const Cell& cell) { return cell.field >= field; });
+    if (it != m_cells.end() && it->field == field) {
+        if (value.isNull())
+            m_cells.erase(it);
+        else
+            it->value = value;
+    } else if (!value.isNull()) {
+        m_cells.insert(it, Cell{field, value});
+    }
+}
+
+void StoredRow::appendValue(int field, const QVariant& value)
+{
+    if (!value.isNull())
+        m_cells.append(Cell{field, value});
+}
+
 RowStore::~RowStore()
 {
     clear();

@@ -1,16 +1,29 @@
 // RowStore: the rows of an open table held in memory, in the user's row order.
 #pragma once
 
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 #include <vector>
 
 namespace zlatkor {
 
-struct StoredRow {
+// One row; only fields that hold a value take room (ledger rows leave most fields empty).
+class StoredRow {
+public:
     qint64 rowid = -1; // -1 while the row is a pending insert
     qint64 order = 0;  // the file's row-order key
-    QVector<QVariant> values;
+
+    QVariant value(int field) const; // null when the field is empty
+    void setValue(int field, const QVariant& value);
+    void appendValue(int field, const QVariant& value); // fields in ascending order, when loading
+
+private:
+    struct Cell {
+        int field;
+        QVariant value;
+    };
+    QVarLengthArray<Cell, 6> m_cells; // ascending by field
 };
 
 // Rows are held by pointer so inserting above the first of many rows moves pointers only.

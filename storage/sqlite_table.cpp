@@ -108,9 +108,8 @@ void SqliteTable::loadRows(RowStore& rows)
         auto* row = new StoredRow;
         row->rowid = sqlite3_column_int64(select, 0);
         row->order = sqlite3_column_int64(select, 1);
-        row->values.resize(fieldCount);
         for (int i = 0; i < fieldCount; ++i)
-            row->values[i] = readColumn(select, i + 2, m_fields[i].type);
+            row->appendValue(i, readColumn(select, i + 2, m_fields[i].type));
         rows.append(row);
     }
     sqlite3_finalize(select);

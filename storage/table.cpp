@@ -153,7 +153,7 @@ void Table::Impl::afterLoad()
     autoincMax = 0;
     if (autoincField >= 0) {
         for (int i = 0; i < rows.size(); ++i)
-            autoincMax = std::max(autoincMax, rows.at(i).values[autoincField].toLongLong());
+            autoincMax = std::max(autoincMax, rows.at(i).value(autoincField).toLongLong());
     }
     rebuildVisible();
 }
@@ -202,13 +202,13 @@ void Table::Impl::applyBuffer(StoredRow& row, const QVector<QVariant>& values,
                               const QVector<int>& columns)
 {
     for (int column : columns)
-        row.values[column] = values[column];
+        row.setValue(column, values[column]);
 }
 
 void Table::Impl::setBufferValue(int field, const QVariant& value)
 {
     buffer[field] = value;
-    changed[field] = !(value == rows.at(current).values[field]);
+    changed[field] = !(value == rows.at(current).value(field));
     if (notifying())
         emit q->rowChanged(visible.visibleOf(current));
 }
@@ -722,7 +722,7 @@ QVariant Table::valueAt(int row, int fieldIndex) const
         return {};
     if (row == d->current && d->editing() && d->changed[fieldIndex])
         return d->buffer[fieldIndex];
-    return d->rows.at(row).values[fieldIndex];
+    return d->rows.at(row).value(fieldIndex);
 }
 
 QVariant Table::valueAt(int row, const QString& field) const
@@ -774,7 +774,6 @@ void Table::insert()
     if (d->notifying())
         emit rowAboutToBeInserted(visibleRow);
     auto* row = new StoredRow;
-    row->values.resize(fieldCount());
     d->rows.insert(position, row);
     d->visible.storedInserted(position, true);
     d->setCurrent(position);
