@@ -1,0 +1,76 @@
+// Command: what one menu entry of the main window asks for, independent of any widget.
+#pragma once
+
+#include <QString>
+
+namespace zlatkor {
+
+enum class CommandKind {
+    OpenTable,               // database window on one table (months, record databases, last year)
+    TableChart,              // chart window on one table
+    YearChart,               // chart window on the whole year
+    PrintTable,              // printed report of one table
+    ToolWindow,              // a tool window, after the transition picture when `Scr` is on
+    OutsideProgram,          // an outside program started without waiting
+    PreviousYearConsumption, // last year's consumption records handed to "OldData.exe"
+    Alarm,                   // alarm settings window with its switch off
+    BackgroundNone,          // no background picture
+    BackgroundOpen,          // choose a background picture
+    HelpContents,            // help file at its contents
+    Tips,                    // tip of the day
+    MoveMode,                // button move mode on or off (`checked`)
+    CentreButtons,           // large buttons into the centred grid
+    CloseProgram,            // close the main window
+    RestoreFromTray,         // show the main window again
+};
+
+enum class ToolWindowKind {
+    None,
+    Calculator,
+    Calendar,
+    Addresses,
+    PhoneList,
+    Water,
+    Electricity,
+    Gas,
+    Settings,
+    ItemNames1,
+    ItemNames2,
+    InfoText,
+    RegularPayments,
+    Backup,
+    Restore,
+    About,
+};
+
+// Database kinds of the database window (`TForm3.TypDatabaze`).
+inline constexpr int MonthDatabase = 0;
+inline constexpr int Group1Database = 1;
+inline constexpr int Group2Database = 2;
+inline constexpr int PreviousYearDatabase = 4;
+
+struct Command {
+    CommandKind kind = CommandKind::CloseProgram;
+    // Where it came from: month 1..12, or group 1..2 with database number 1..12.
+    int month = 0;
+    int group = 0;
+    int number = 0;
+    int databaseKind = 0; // OpenTable
+    QString table;        // OpenTable, TableChart: file name relative to "Data" ("Data01\Leden.db")
+    QString caption;      // OpenTable: `JmenoDatabaze`; TableChart, YearChart: `NazevGrafu`; PrintTable: name
+    QString chartKind;    // TableChart, YearChart: `TForm4.Graf` ("" for a column chart)
+    QString printCode;    // PrintTable
+    ToolWindowKind tool = ToolWindowKind::None;
+    QString picture;      // ToolWindow, PreviousYearConsumption: transition picture or empty
+    QString program;      // OutsideProgram
+    QString srcData;      // PreviousYearConsumption: "Voda", "Elekt" or "Plyn"
+    bool checked = false; // MoveMode: the new state
+
+    bool operator==(const Command& other) const;
+    bool operator!=(const Command& other) const { return !(*this == other); }
+};
+
+// Debug text of a command (test failures, logs).
+QString describe(const Command& command);
+
+} // namespace zlatkor
