@@ -1,7 +1,7 @@
 #include "shell/settings_ini_file.h"
 
 #include "platform/error.h"
-#include "shell/settings_cp1250.h"
+#include "storage/cp1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ bool isReadOnly(const QFileInfo& info)
 QByteArray encode(const IniFileText& content)
 {
     if (content.encoding == IniFileText::Encoding::Cp1250)
-        return encodeCp1250(content.text);
+        return toCp1250(content.text);
     QStringEncoder toUtf8(QStringConverter::Utf8);
     QByteArray bytes = toUtf8(content.text);
     return content.byteOrderMark ? Utf8Bom + bytes : bytes;
@@ -52,7 +52,7 @@ IniFileText loadIniFile(const QString& fileName)
     QStringDecoder fromUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     content.text = fromUtf8(content.byteOrderMark ? bytes.mid(Utf8Bom.size()) : bytes);
     if (fromUtf8.hasError()) {
-        content.text = decodeCp1250(bytes);
+        content.text = fromCp1250(bytes);
         content.encoding = IniFileText::Encoding::Cp1250;
         content.byteOrderMark = false;
     }
