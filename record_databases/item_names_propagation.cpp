@@ -1,0 +1,68 @@
+#include "record_databases/item_names_propagation.h"
+
+#include "record_databases/item_name_targets.h"
+#include "record_databases/item_names_fields.h"
+#include "record_databases/item_names_placeholders.h"
+
+namespace zlatkor {
+
+namespace {
+
+bool isGroup(int group) {
+    return group == 1 || group == 2;
+}
+bool isDatabase(int n) {
+    return n >= 1 && n <= ItemNameCount;
+}
+
+} // namespace
+
+void ItemNamePropagation::neni(int group, int n) {
+    if (!isGroup(group))
+        return;
+    if (n == GroupNameNumber)
+        m_targets.setGroupTitle(group, groupTitlePlaceholder(group));
+    else if (n == ButtonNameNumber)
+        m_targets.setGroupButtonCaption(group, groupButtonPlaceholder(group));
+    else if (isDatabase(n))
+        m_targets.setDatabaseEntry(group, n, databasePlaceholder(n));
+}
+
+void ItemNamePropagation::neniG(int group, int n) {
+    if (isGroup(group) && isDatabase(n))
+        m_targets.setChartAndPrintEntries(group, n, databasePlaceholder(n));
+}
+
+void ItemNamePropagation::proG(int group, int n, const QString& text) {
+    if (isGroup(group) && isDatabase(n))
+        m_targets.setChartAndPrintEntries(group, n, text);
+}
+
+void ItemNamePropagation::databaseNameChanged(int group, int n, const QString& text) {
+    if (!isGroup(group) || !isDatabase(n))
+        return;
+    proG(group, n, text);
+    m_targets.setDatabaseEntry(group, n, text);
+    if (text.isEmpty()) {
+        neni(group, n);
+        neniG(group, n);
+    }
+}
+
+void ItemNamePropagation::groupNameChanged(int group, const QString& text) {
+    if (!isGroup(group))
+        return;
+    m_targets.setGroupTitle(group, text);
+    if (text.isEmpty())
+        neni(group, GroupNameNumber);
+}
+
+void ItemNamePropagation::buttonNameChanged(int group, const QString& text) {
+    if (!isGroup(group))
+        return;
+    m_targets.setGroupButtonCaption(group, text);
+    if (text.isEmpty())
+        neni(group, ButtonNameNumber);
+}
+
+} // namespace zlatkor
