@@ -73,4 +73,26 @@ struct Command {
 // Debug text of a command (test failures, logs).
 QString describe(const Command& command);
 
+// What the commands pass on, by month 1..12 or record database n 1..12 of group 1 or 2.
+QString monthDatabaseCaption(int month);     // `JmenoDatabaze`: "Měsíc Leden", "Měsíc únor"
+QString previousYearMonthCaption(int month); // "Měsíc leden - 2001"
+QString monthPrintCode(int month);           // "1"
+QString recordPrintCode(int group, int n);   // "S1", "2S1"
+QString previousYearSuffix();                // " - 2001", a fixed year text
+
+Command monthCommand(int month);                           // pattern A, kind 0
+Command previousYearMonthCommand(int month);               // pattern A, kind 4
+Command monthChartCommand(int month, const QString& chartKind);
+Command yearChartCommand(const QString& yearKind);         // "RKrivkovy" …
+Command monthPrintCommand(int month);
+// `name` is the database's current caption (its menu entry, or its print entry).
+Command recordCommand(int group, int n, const QString& name);
+Command previousYearRecordCommand(int group, int n, const QString& name);
+Command recordChartCommand(int group, int n, const QString& chartKind, const QString& name);
+Command recordPrintCommand(int group, int n, const QString& name);
+Command toolCommand(ToolWindowKind tool); // with its transition picture
+Command outsideProgramCommand(const QString& program);
+Command previousYearConsumptionCommand(const QString& srcData);
+Command plainCommand(CommandKind kind);
+
 } // namespace zlatkor

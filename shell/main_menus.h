@@ -3,6 +3,7 @@
 
 #include "record_databases/item_name_targets.h"
 #include "shell/commands.h"
+#include "shell/menu_table.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,8 +16,6 @@ class QMainWindow;
 class QMenu;
 
 namespace zlatkor {
-
-struct MenuEntry;
 
 // Builds the menus into the window and reports every entry as a Command; opens nothing
 // itself. Shortcuts belong to the menu-bar and context-menu entries only, so each key
@@ -70,23 +69,43 @@ signals:
     void groupButtonCaptionChanged(int group, const QString& text);
 
 private:
-    class Builder;
-    friend class Builder;
+    using CommandMaker = std::function<Command()>;
 
-    QAction* addEntry(QMenu* menu, const MenuEntry& entry);
+    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
+                      const QString& hint, MenuPicture picture, CommandMaker make);
+    QAction* addFixedEntry(QMenu* menu, const MenuEntry& entry);
+    void addFixedEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
     QMenu* addSubmenu(QMenu* parent, const QString& name, const QString& title,
-                      const QString& hint = QString());
-    void registerMenu(QMenu* menu, const QString& name);
-    Command commandFor(const QString& actionName) const;
+                      const QString& hint = QString(), MenuPicture picture = MenuPicture::None);
+    QMenu* newPopup(const QString& name);
+    void giveShortcut(QAction* action, const QString& keys);
+
+    void buildMenuBar();
+    void buildMonthMenu(QMenu* menu);
+    void buildGroupMenu(QMenu* menu, int group);
+    void buildPrintMenu(QMenu* menu);
+    void buildPreviousYearMenu(QMenu* menu);
+    void buildSettingsMenu(QMenu* menu);
+    void buildContextMenu();
+    void buildDropDowns();
+    void buildTrayMenu();
+    void addMonthEntries(QMenu* menu, const QString& suffix, MenuPicture picture);
+    void addRecordEntries(QMenu* menu, int group, const QString& suffix, MenuPicture picture);
+    void addMonthCharts(QMenu* menu, const QString& name, const QString& suffix, bool dropDown);
+    void addRecordCharts(QMenu* menu, int group, const QString& name, const QString& suffix);
+
     void refreshGroupDropDown(int group);
     void refreshGroupChartDropDown(int group);
     void refreshTrayMenu();
+    void setActionText(const QString& name, const QString& text);
+    void setMenuVisible(const QString& name, bool visible);
+    void setActionVisible(const QString& name, bool visible);
+    QString actionText(const QString& name) const;
 
     QMainWindow* m_window;
     QString m_iniFile;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
-    QHash<QAction*, std::function<Command()>> m_commands;
 };
 
 } // namespace zlatkor
