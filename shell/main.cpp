@@ -1,25 +1,59 @@
-#include "shell/program_folder.h"
+// Zlatkor: the household bookkeeping program.
+#include "platform/application.h"
 #include "platform/error.h"
+#include "platform/linux_services.h"
+#include "platform/message_service.h"
+#include "shell/app_state.h"
+#include "shell/loading_window.h"
+#include "shell/main_window.h"
+#include "shell/program_folder.h"
+#include "shell/startup.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMessageBox>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QTimer>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
+namespace {
+
+// ZLATKOR_MEASURE_STARTUP=1: print the milliseconds until the main window shows, then quit.
+void measureStartup(const QElapsedTimer& since) {
+    if (qEnvironmentVariableIsEmpty("ZLATKOR_MEASURE_STARTUP"))
+        return;
+    QTimer::singleShot(0, qApp, [since] {
+        QTextStream(stdout) << "startup-ms " << since.elapsed() << Qt::endl;
+        qApp->quit();
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer since;
+    since.start();
+    zlatkor::Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("Zlatkor"));
+    zlatkor::LinuxServices platform;
+    app.setMessageService(platform.services().messages);
     try {
         const QString folder = zlatkor::programFolderPath();
         zlatkor::seedProgramFolder(folder, zlatkor::templateFolderPath());
         QDir::setCurrent(folder);
     } catch (const zlatkor::Error& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zlatkor"), e.message());
+        platform.services().messages->showMessage(e.message(), zlatkor::MessageKind::Error);
         return 1;
     }
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zlatkor"));
-    window.resize(1024, 700);
-    window.show();
+    zlatkor::applyHintColour();
+
+    zlatkor::AppState state;
+    auto* loading = new zlatkor::TFormLoad(zlatkor::AppState::Version);
+    loading->showCentred();
+    zlatkor::Startup startup(platform.services(), state);
+    startup.run(loading);
+    loading->hide();
+    delete loading;
+
+    startup.mainWindow()->showMaximized();
+    measureStartup(since);
     return app.exec();
 }

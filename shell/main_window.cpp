@@ -1,0 +1,422 @@
+#include "shell/main_window.h"
+
+#include "platform/application.h"
+#include "platform/error.h"
+#include "platform/message_service.h"
+#include "shell/app_state.h"
+#include "shell/button_layout.h"
+#include "shell/caption_buttons.h"
+#include "shell/hint_router.h"
+#include "shell/large_buttons.h"
+#include "shell/main_menus.h"
+#include "shell/main_surface.h"
+#include "shell/main_window_tray.h"
+#include "shell/move_mode.h"
+#include "shell/picture_layer.h"
+#include "shell/program_icon.h"
+#include "shell/registry.h"
+#include "shell/start_menu.h"
+#include "widgets/background_layer.h"
+#include "widgets/button_look.h"
+#include "widgets/gradient_button.h"
+#include "widgets/gradient_caption.h"
+#include "widgets/window_background.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace zlatkor {
+
+namespace {
+
+const QString Section = QStringLiteral("Nastaveni");
+
+// A failing step is reported by the application's error box and the next one runs.
+template <typename F>
+void reported(F&& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        reportError(error);
+    }
+}
+
+QString positionKey(int n, QChar side) {
+    return QStringLiteral("But%1.%2").arg(n).arg(side);
+}
+
+QString defaultChooseFile(QWidget* parent, const QString& title, const QString& filters) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filters);
+}
+
+} // namespace
+
+QString THlavni_Formular::backgroundFilters() {
+    // Qt separates the patterns of one filter by blanks.
+    return QStringLiteral("Všechny (*.jpeg *.jpg *.dib *.gif *.bmp *.emf *.wmf);;"
+                          "JPEG Soubory (*.jpeg);;"
+                          "JPEG Soubory (*.jpg);;"
+                          "Device Independent Bitmap (*.dib);;"
+                          "GIF Soubory (*.gif);;"
+                          "Bitmapy (*.bmp);;"
+                          "Enhanced Metafiles (*.emf);;"
+                          "Metafiles (*.wmf);;"
+                          "Všechny Soubory (*.*)");
+}
+
+THlavni_Formular::THlavni_Formular(const MainWindowContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_ini(QDir::current().filePath(QStringLiteral("Zlatkor.ini")), Section) {
+    Q_ASSERT(m_context.state && m_context.services.messages);
+    if (!m_context.chooseBackgroundFile)
+        m_context.chooseBackgroundFile = defaultChooseFile;
+    setObjectName(QStringLiteral("Hlavni_Formular"));
+    setWindowTitle(QStringLiteral("Zlatkor"));
+    setWindowIcon(programIcon());
+    m_ini.setErrorHandler([](const QString&) {}); // missing keys are applied as they come
+    createParts();
+    createButtons();
+    connectMenus();
+    FormCreate();
+}
+
+THlavni_Formular::~THlavni_Formular() {
+    FormDestroy();
+}
+
+void THlavni_Formular::createParts() {
+    m_menus = new MainMenus(this, m_ini.fileName());
+    m_surface = new MainSurface(this);
+    setCentralWidget(m_surface);
+    m_caption = GradientCaption::attachTo(this);
+    m_captionButtons = new CaptionButtons(this, m_caption);
+    m_buttonLook = new ButtonLook(this);
+    m_windowBackground = new WindowBackground(this);
+    m_moveMode = new MoveMode(m_surface->fillBckg1(), this);
+    m_tray = new MainWindowTray(
+        this, m_menus->trayMenu(), [this] { return m_ini.readBool(QStringLiteral("TrayIcon1")); },
+        [this](bool visible) { m_menus->setRestoreEntryVisible(visible); });
+    StartMenu* start = m_surface->startMenu();
+    start->setRowMenus(StartMenu::Months, m_menus->monthDropDown(), m_menus->monthChartDropDown());
+    start->setRowMenus(StartMenu::Group1, m_menus->groupDropDown(1), m_menus->groupChartDropDown(1));
+    start->setRowMenus(StartMenu::Group2, m_menus->groupDropDown(2), m_menus->groupChartDropDown(2));
+    connect(m_surface, &MainSurface::startMenuOpened, this, [this, start] {
+        start->setGroupCaption(StartMenu::Group1, largeButton(4)->text());
+        start->setGroupCaption(StartMenu::Group2, largeButton(9)->text());
+    });
+    connect(m_surface, &MainSurface::contextMenuRequested, this,
+            [this](const QPoint& at) { m_menus->contextMenu()->popup(at); });
+    connect(m_captionButtons, &CaptionButtons::ownScreenSaverClicked, this,
+            &THlavni_Formular::ownScreenSaverRequested);
+    connect(m_captionButtons, &CaptionButtons::systemScreenSaverClicked, this,
+            &THlavni_Formular::systemScreenSaverRequested);
+}
+
+void THlavni_Formular::createButtons() {
+    for (int n = 1; n <= LargeButtonCount; ++n) {
+        const LargeButtonText text = largeButtonText(n);
+        auto* button = new GradientButton(m_buttonLook, text.caption, m_surface);
+        button->setObjectName(QStringLiteral("AHMButton%1").arg(n));
+        button->setHint(text.hint);
+        connect(button, &GradientButton::clicked, this, [this, n] { largeButtonClicked(n); });
+        m_buttons[n - 1] = button;
+    }
+    // The bottom parts stay above buttons dragged down to them.
+    m_surface->statusBar()->raise();
+    m_surface->startButton()->raise();
+}
+
+void THlavni_Formular::connectMenus() {
+    connect(m_menus, &MainMenus::commandTriggered, this, &THlavni_Formular::menuCommand);
+    connect(m_menus, &MainMenus::groupButtonCaptionChanged, this,
+            [this](int group, const QString& text) {
+                largeButton(group == 1 ? 4 : 9)->setText(text);
+            });
+}
+
+void THlavni_Formular::FormCreate() {
+    reported([this] { writeStartKeys(); });
+    reported([this] {
+        if (m_context.nastavitPolozky)
+            m_context.nastavitPolozky(*m_menus);
+    });
+    state().PrvniKresleniHotovo = false;
+    state().DtVisFalse();
+    reported([this] {
+        const QString dir = QDir::currentPath();
+        m_ini.setFileName(QDir::toNativeSeparators(dir + QStringLiteral("/Zlatkor.ini")));
+        m_ini.writeString(QStringLiteral("Directory"), m_ini.fileName());
+        m_ini.writeString(QStringLiteral("ParentDirectory"), QDir::toNativeSeparators(dir + u'/'));
+    });
+    reported([this] { showPreviousYearMenu(); });
+    showByKeys();
+    reported([this] { applyStartupLook(m_ini, *this, *m_context.services.messages); });
+    m_menus->setConsumptionMenuVisible(m_ini.readBool(QStringLiteral("Esp")));
+    m_menus->setWaterEntryVisible(m_ini.readBool(QStringLiteral("Voda")));
+    m_menus->setElectricityEntryVisible(m_ini.readBool(QStringLiteral("Elekt")));
+    m_menus->setGasEntryVisible(m_ini.readBool(QStringLiteral("Plyn")));
+    m_captionButtons->setShown(m_ini.readBool(QStringLiteral("TlPr")));
+    // Bottom anchoring follows every resize of the surface.
+    applyHints();
+    m_hintRouter = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
+}
+
+void THlavni_Formular::writeStartKeys() {
+    m_ini.writeBool(QStringLiteral("StaraDat"), true);
+    state().VerzeProgramu = AppState::Version;
+    state().VerzeWindows = AppState::WindowsVersion;
+    Registry flags(QStringLiteral("RunFrm"));
+    flags.writeBool(QStringLiteral("RunFrm"), false);
+    flags.writeBool(QStringLiteral("FrmGraf"), false);
+}
+
+void THlavni_Formular::showPreviousYearMenu() {
+    if (!QDir::current().exists(QStringLiteral("Data/Data01")))
+        return; // stays hidden as designed
+    const bool shown = m_ini.readBool(QStringLiteral("StaraDat01"));
+    if (shown && m_context.nastavJmenaStareDatabaze)
+        m_context.nastavJmenaStareDatabaze(*m_menus);
+    m_menus->setPreviousYearMenuVisible(shown);
+}
+
+void THlavni_Formular::showByKeys() {
+    const bool months = m_ini.readBool(QStringLiteral("DatabazeMesic"));
+    const bool group1 = m_ini.readBool(QStringLiteral("DatabazeUzv"));
+    const bool group2 = m_ini.readBool(QStringLiteral("DatabazeUzv2"));
+    m_menus->setMonthMenuVisible(months);
+    m_menus->setGroupMenuVisible(1, group1);
+    m_menus->setGroupMenuVisible(2, group2);
+    StartMenu* start = m_surface->startMenu();
+    start->setRowVisible(StartMenu::Months, months);
+    start->setRowVisible(StartMenu::Group1, group1);
+    start->setRowVisible(StartMenu::Group2, group2);
+}
+
+void THlavni_Formular::applyHints() {
+    const QString hint = QStringLiteral("Verze ") + state().VerzeProgramu;
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_surface),
+                       static_cast<QWidget*>(m_surface->pozadi()),
+                       static_cast<QWidget*>(m_surface->fillBckg1())}) {
+        w->setToolTip(hint);
+        w->setStatusTip(hint);
+    }
+}
+
+void THlavni_Formular::FormActivate() {
+    setWindowTitle(QStringLiteral("Zlatkor ") + state().VerzeProgramu);
+    applyHints();
+}
+
+void THlavni_Formular::FormPaint() {
+    if (state().PrvniKresleniHotovo)
+        return;
+    state().PrvniKresleniHotovo = true;
+    if (m_ini.readBool(QStringLiteral("HAct")) && m_context.passwordPrompt)
+        m_context.passwordPrompt();
+    if (m_ini.readBool(QStringLiteral("Tipy")) && m_context.tipOfTheDay)
+        m_context.tipOfTheDay();
+    m_tray->applyKey();
+}
+
+void THlavni_Formular::FormDestroy() {
+    if (m_positionsWritten)
+        return;
+    m_positionsWritten = true;
+    reported([this] {
+        for (int n = 1; n <= LargeButtonCount; ++n) {
+            m_ini.writeInteger(positionKey(n, u'L'), largeButton(n)->x());
+            m_ini.writeInteger(positionKey(n, u'T'), largeButton(n)->y());
+        }
+    });
+}
+
+void THlavni_Formular::ShowHint(const QString& hint) {
+    if (state().databaseWindowShows() && state().databaseHintPanel)
+        state().databaseHintPanel(hint);
+    else
+        setStatusText(hint);
+}
+
+void THlavni_Formular::setStatusText(const QString& text) {
+    m_surface->panel(1)->setText(text);
+}
+
+void THlavni_Formular::NactiVzhled(const QString& themeFile) {
+    reported([&] { zlatkor::NactiVzhled(themeFile, m_ini, *this, *m_context.services.messages); });
+}
+
+void THlavni_Formular::CoRychloTl(bool shown) {
+    zlatkor::CoRychloTl(shown, m_ini, *this);
+}
+
+void THlavni_Formular::largeButtonClicked(int n) {
+    if (m_moveMode->takeClick(largeButton(n)))
+        return;
+    switch (n) {
+    case 1: emit systemScreenSaverRequested(); break;
+    case 2: emit shutDownRequested(); break;
+    case 3: dropDown(n, m_menus->monthDropDown()); break;
+    case 4: dropDown(n, m_menus->groupDropDown(1)); break;
+    case 5: dropDown(n, m_menus->monthChartDropDown()); break;
+    case 6: dropDown(n, m_menus->groupChartDropDown(1)); break;
+    case 7: close(); break;
+    case 8: emit ownScreenSaverRequested(); break;
+    case 9: dropDown(n, m_menus->groupDropDown(2)); break;
+    case 10: dropDown(n, m_menus->groupChartDropDown(2)); break;
+    case 11: emit commandRequested(toolCommand(ToolWindowKind::Addresses)); break;
+    case 12: emit commandRequested(toolCommand(ToolWindowKind::PhoneList)); break;
+    default: break;
+    }
+}
+
+void THlavni_Formular::dropDown(int n, QMenu* menu) {
+    GradientButton* button = largeButton(n);
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void THlavni_Formular::menuCommand(const Command& command) {
+    switch (command.kind) {
+    case CommandKind::MoveMode: setMoveModeOn(command.checked); break;
+    case CommandKind::CentreButtons: centreButtons(); break;
+    case CommandKind::BackgroundNone: reported([this] { backgroundNone(); }); break;
+    case CommandKind::BackgroundOpen: reported([this] { backgroundOpen(); }); break;
+    case CommandKind::CloseProgram: close(); break;
+    case CommandKind::RestoreFromTray: m_tray->restore(); break;
+    default: emit commandRequested(command); break;
+    }
+}
+
+void THlavni_Formular::setMoveModeOn(bool on) {
+    m_moveMode->setOn(on);
+    m_menus->setMoveModeChecked(on);
+}
+
+void THlavni_Formular::centreButtons() {
+    const int w = m_surface->width();
+    for (int n = 1; n <= LargeButtonCount; ++n)
+        largeButton(n)->move(centredButtonPosition(n, w));
+}
+
+void THlavni_Formular::backgroundNone() {
+    m_surface->pozadi()->hide();
+    m_ini.writeBool(QStringLiteral("PozadiBckg1"), false);
+}
+
+void THlavni_Formular::backgroundOpen() {
+    const QString previous = QDir::currentPath();
+    const QString file =
+        m_context.chooseBackgroundFile(this, BackgroundDialogTitle, backgroundFilters());
+    QDir::setCurrent(previous);
+    if (file.isEmpty())
+        return;
+    const QImage picture = readPictureOrReport(file);
+    if (picture.isNull())
+        return;
+    const QString path = QFileInfo(file).absoluteFilePath();
+    m_surface->pozadi()->setPicture(picture);
+    m_ini.writeString(QStringLiteral("PozadiPath"), path);
+    m_context.services.messages->showMessage(QStringLiteral("Soubor se bude načítat ze ") + path +
+                                             QStringLiteral("\r Cesta Nastavena..."));
+    m_ini.writeBool(QStringLiteral("PozadiBckg1"), true);
+    m_surface->pozadi()->show();
+}
+
+// AppearanceTarget
+
+void THlavni_Formular::setLargeButtonVisible(int n, bool visible) {
+    largeButton(n)->setVisible(visible);
+}
+
+void THlavni_Formular::setLargeButtonPosition(int n, const QPoint& pos) {
+    largeButton(n)->move(pos);
+}
+
+Gradient THlavni_Formular::buttonGradient() const {
+    return m_buttonLook->gradient();
+}
+
+void THlavni_Formular::setButtonGradient(const Gradient& gradient) {
+    m_buttonLook->setGradient(gradient);
+}
+
+Gradient THlavni_Formular::windowGradient() const {
+    return m_windowBackground->gradient();
+}
+
+void THlavni_Formular::setWindowGradient(const Gradient& gradient) {
+    m_windowBackground->setGradient(gradient);
+}
+
+void THlavni_Formular::setWindowTexture(const QImage& texture) {
+    m_windowBackground->setTexture(texture);
+}
+
+void THlavni_Formular::setWindowForm(int form) {
+    m_windowBackground->setFormCode(form);
+}
+
+void THlavni_Formular::setMenuXVisible(bool visible) {
+    m_menus->setExitMenuVisible(visible);
+}
+
+void THlavni_Formular::setStatusBarVisible(bool visible) {
+    m_surface->setStatusBarShown(visible);
+}
+
+void THlavni_Formular::setGradientCaption(bool on, const QColor& startColor) {
+    m_caption->setCaptionOn(on);
+    m_caption->setStartColor(startColor);
+    m_captionButtons->followCaption();
+}
+
+Gradient THlavni_Formular::backgroundGradient() const {
+    return m_surface->fillBckg1()->gradient();
+}
+
+void THlavni_Formular::setGradientBackground(bool shown, const Gradient& gradient) {
+    m_surface->fillBckg1()->setGradient(gradient);
+    m_moveMode->setGradientBackgroundShown(shown);
+}
+
+void THlavni_Formular::setPictureBackgroundVisible(bool visible) {
+    m_surface->pozadi()->setVisible(visible);
+}
+
+void THlavni_Formular::setPictureBackground(const QImage& picture) {
+    m_surface->pozadi()->setPicture(picture);
+}
+
+// Events
+
+bool THlavni_Formular::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void THlavni_Formular::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Dialogs of the first paint must not open inside painting.
+    if (!state().PrvniKresleniHotovo)
+        QTimer::singleShot(0, this, &THlavni_Formular::FormPaint);
+}
+
+void THlavni_Formular::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, m_tray, &MainWindowTray::hideIntoTray);
+}
+
+void THlavni_Formular::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+} // namespace zlatkor

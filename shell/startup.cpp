@@ -1,0 +1,79 @@
+#include "shell/startup.h"
+
+#include "record_databases/item_names_module.h"
+#include "shell/app_state.h"
+#include "shell/loading_window.h"
+#include "shell/main_window.h"
+#include "widgets/setting_color.h"
+
+#include <QApplication>
+#include <QToolTip>
+
+namespace zlatkor {
+
+namespace {
+
+constexpr int HintColour = 16310499;
+
+} // namespace
+
+Startup::Startup(const Services& services, AppState& state)
+    : m_services(services), m_state(state) {}
+
+Startup::~Startup() {
+    m_mainWindow.reset(); // the main window writes its button positions first
+    m_itemNames.reset();
+}
+
+std::vector<StartupStep> Startup::steps() {
+    // Steps without a factory belong to windows and modules not built into this program yet.
+    return {
+        {QStringLiteral("TDataModule12"), [this] { m_itemNames = std::make_unique<TDataModule12>(); }},
+        {QStringLiteral("THlavni_Formular"), [this] { createMainWindow(); }},
+        {QStringLiteral("TForm11"), {}},
+        {QStringLiteral("TDataModule14"), {}},
+        {QStringLiteral("TDataModule6"), {}},
+        {QStringLiteral("TDataModule19"), {}},
+        {QStringLiteral("TForm8"), {}},
+        {QStringLiteral("TDataModule23"), {}},
+        {QStringLiteral("TForm26"), {}},
+        {QStringLiteral("TDataModule2"), {}},
+        {QStringLiteral("TFrmPruvodce"), {}},
+        {QStringLiteral("TFrmHeslo"), {}},
+        {QStringLiteral("TForm45"), {}},
+    };
+}
+
+void Startup::run(TFormLoad* loading) {
+    const std::vector<StartupStep> all = steps();
+    if (loading)
+        loading->setSteps(int(all.size()) + 1);
+    for (const StartupStep& step : all) {
+        if (loading)
+            loading->advance();
+        if (step.create)
+            step.create();
+    }
+    if (loading)
+        loading->advance();
+}
+
+void Startup::createMainWindow() {
+    MainWindowContext context;
+    context.services = m_services;
+    context.state = &m_state;
+    TDataModule12* names = m_itemNames.get();
+    if (names)
+        context.nastavitPolozky = [names](ItemNameTargets& targets) { names->NastavitPolozky(targets); };
+    m_mainWindow = std::make_unique<THlavni_Formular>(context);
+}
+
+void applyHintColour() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::ToolTipBase, colorFromSetting(HintColour));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+}
+
+} // namespace zlatkor

@@ -1,0 +1,51 @@
+// Startup: the ordered creation of the program's long-lived modules and windows behind the loading window.
+#pragma once
+
+#include "platform/services.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zlatkor {
+
+class AppState;
+class TDataModule12;
+class TFormLoad;
+class THlavni_Formular;
+
+// One named creation; a step whose module does not exist yet has no factory and is skipped.
+struct StartupStep {
+    QString name;
+    std::function<void()> create;
+};
+
+// Owns what it creates; destroying it frees the windows and modules in reverse order.
+class Startup {
+public:
+    Startup(const Services& services, AppState& state);
+    ~Startup();
+
+    // Every module and window of the program in creation order.
+    std::vector<StartupStep> steps();
+    // Creates them, advancing the loading window before each and once at the end.
+    void run(TFormLoad* loading);
+
+    THlavni_Formular* mainWindow() const { return m_mainWindow.get(); }
+    TDataModule12* itemNames() const { return m_itemNames.get(); }
+
+private:
+    void createMainWindow();
+
+    Services m_services;
+    AppState& m_state;
+    std::unique_ptr<TDataModule12> m_itemNames;
+    std::unique_ptr<THlavni_Formular> m_mainWindow;
+};
+
+// The colour of every pop-up hint of the application.
+void applyHintColour();
+
+} // namespace zlatkor
