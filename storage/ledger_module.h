@@ -1,0 +1,64 @@
+// TDataModule2: the current ledger table of the program, its total and its marked-rows filter.
+#pragma once
+
+#include "storage/money.h"
+#include "storage/table.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace zlatkor {
+
+class TDataModule2 : public QObject {
+    Q_OBJECT
+public:
+    enum class TotalColor { Green, Red }; // green (0,128,0) above zero, red (255,0,0) otherwise
+
+    explicit TDataModule2(QObject* parent = nullptr);
+
+    // The one current ledger, in folder "Data"; closed until the first Soubor.
+    Table& table() { return m_table; }
+    const Table& table() const { return m_table; }
+
+    // Switches to another ledger ("Leden.db", "Zaznam3.db", "Data01\Leden.db" …).
+    // Remembers the previous name one level deep. Throws StorageError (table stays closed).
+    void Soubor(const QString& fileName);
+    // Back to the name before the latest Soubor.
+    void ZpetSoubor();
+    QString tableName() const;
+    QString rememberedName() const;
+
+    // Recomputes the total (amounts plus hidden amounts of the visible rows) and reports it.
+    void ReCalc();
+    Money total() const { return m_total; }
+
+    // Show-only-marked filter: while on, a row passes when its `Kratky - Short` is marked.
+    void setFilterOn(bool on);
+    bool filterOn() const { return m_filterOn; }
+    void setMarks(const QSet<int>& runningNumbers); // refilters when the filter is on
+    const QSet<int>& marks() const { return m_marks; }
+    bool FiltrujZaznam(const Table& table, int storedRow) const; // the filter decision
+
+    // Editing with the module's error announcements ("Chyba ve výmazu", "Chyba Editace",
+    // "Chyba v potvrzování"): the message is announced, then the engine's error is rethrown.
+    void deleteRow();
+    void editRow();
+    void postRow();
+
+signals:
+    void statusText(const QString& text);  // panel 1 of the main window's status bar
+    void busyChanged(bool busy);           // stands for the hourglass cursor
+    void totalCalculating();               // the total label shows "Moment..."
+    void totalChanged(const QString& text, zlatkor::TDataModule2::TotalColor color);
+    void errorAnnounced(const QString& message); // shown in a message box, then the error follows
+
+private:
+    Table m_table;
+    QString m_rememberedName;
+    Money m_total;
+    bool m_filterOn = false;
+    QSet<int> m_marks;
+};
+
+} // namespace zlatkor
