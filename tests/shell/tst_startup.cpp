@@ -1,0 +1,124 @@
+// Startup: the creation order behind the loading window and the item names reaching the main window.
+#include "platform/application.h"
+#include "record_databases/item_name_targets.h"
+#include "record_databases/item_names_module.h"
+#include "shell/app_state.h"
+#include "shell/loading_window.h"
+#include "shell/main_menus.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_program_folder.h"
+#include "widgets/button_look.h"
+#include "widgets/gradient_button.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zlatkor;
+using zlatkor::test::FakeServices;
+using zlatkor::test::TempProgramFolder;
+
+namespace {
+
+class RecordingTargets : public ItemNameTargets {
+public:
+    QString entries[3][13];
+    QString buttons[3];
+    void setGroupTitle(int, const QString&) override {}
+    void setGroupButtonCaption(int group, const QString& text) override { buttons[group] = text; }
+    void setDatabaseEntry(int group, int n, const QString& text) override { entries[group][n] = text; }
+    QString databaseEntry(int group, int n) const override { return entries[group][n]; }
+    void setChartAndPrintEntries(int, int, const QString&) override {}
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void stepsKeepTheProgramOrder();
+    void runCreatesAndAdvancesOncePerStep();
+    void loadingWindowTexts();
+    void hintColour();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestStartup::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestStartup::stepsKeepTheProgramOrder() {
+    FakeServices fakes;
+    AppState state;
+    Startup startup(fakes.services(), state);
+    QStringList names;
+    for (const StartupStep& step : startup.steps())
+        names << step.name;
+    QCOMPARE(names, (QStringList{"TDataModule12", "THlavni_Formular", "TForm11", "TDataModule14",
+                                 "TDataModule6", "TDataModule19", "TForm8", "TDataModule23",
+                                 "TForm26", "TDataModule2", "TFrmPruvodce", "TFrmHeslo",
+                                 "TForm45"}));
+}
+
+void TestStartup::runCreatesAndAdvancesOncePerStep() {
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    FakeServices fakes;
+    AppState state;
+    Startup startup(fakes.services(), state);
+    TFormLoad loading(AppState::Version);
+    startup.run(&loading);
+    const int steps = int(startup.steps().size());
+    QCOMPARE(loading.Gauge2()->value(), steps + 1);
+    QCOMPARE(loading.Gauge2()->maximum(), steps + 1);
+    QCOMPARE(loading.Gauge()->value(), loading.Gauge2()->value());
+    QVERIFY(startup.itemNames());
+    QVERIFY(startup.mainWindow());
+    QCOMPARE(state.VerzeProgramu, QString("5.6"));
+
+    // The names reached the main window while it was created.
+    RecordingTargets expected;
+    startup.itemNames()->NastavitPolozky(expected);
+    QCOMPARE(startup.mainWindow()->menus()->databaseEntry(1, 1), expected.entries[1][1]);
+    QCOMPARE(startup.mainWindow()->menus()->databaseEntry(2, 12), expected.entries[2][12]);
+    QCOMPARE(startup.mainWindow()->largeButton(9)->text(), expected.buttons[2]);
+    QVERIFY(fakes.messages.messages().isEmpty());
+}
+
+void TestStartup::loadingWindowTexts() {
+    TFormLoad loading(AppState::Version);
+    QCOMPARE(loading.VerzePg()->text(), QString("Verze 5.6"));
+    QCOMPARE(loading.VerzePg()->toolTip(), QString("Verze programu"));
+    QVERIFY(loading.Gauge()->isHidden());
+    QCOMPARE(loading.Gauge()->toolTip(), QString("Stav načítání programu"));
+    QVERIFY(loading.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(loading.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!loading.findChildren<QLabel*>().isEmpty());
+    bool opening = false;
+    for (QLabel* label : loading.findChildren<QLabel*>())
+        opening |= label->text() == QStringLiteral("Otevírá se...");
+    QVERIFY(opening);
+}
+
+void TestStartup::hintColour() {
+    applyHintColour();
+    QCOMPARE(QApplication::palette().color(QPalette::ToolTipBase), QColor(227, 224, 248));
+}
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
