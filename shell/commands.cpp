@@ -7,10 +7,10 @@ namespace zlatkor {
 namespace {
 
 // Lower case after the first month: the captions were typed that way.
-const char* const monthCaptions[12] = {
-    "Měsíc Leden",    "Měsíc únor",     "Měsíc březen",  "Měsíc duben",
-    "Měsíc květen",   "Měsíc červen",   "Měsíc červenec", "Měsíc srpen",
-    "Měsíc září",     "Měsíc říjen",    "Měsíc listopad", "Měsíc prosinec"};
+const char* const monthCaptions[12] = {"Měsíc Leden",    "Měsíc únor",     "Měsíc březen",
+                                       "Měsíc duben",    "Měsíc květen",   "Měsíc červen",
+                                       "Měsíc červenec", "Měsíc srpen",    "Měsíc září",
+                                       "Měsíc říjen",    "Měsíc listopad", "Měsíc prosinec"};
 
 bool validMonth(int month) {
     return month >= 1 && month <= 12;
@@ -18,16 +18,24 @@ bool validMonth(int month) {
 
 QString transitionPicture(ToolWindowKind tool) {
     switch (tool) {
-    case ToolWindowKind::Calculator: return QStringLiteral("Kalk");
-    case ToolWindowKind::Calendar: return QStringLiteral("Cal");
-    case ToolWindowKind::Addresses: return QStringLiteral("Adr");
-    case ToolWindowKind::PhoneList: return QStringLiteral("Tel");
+    case ToolWindowKind::Calculator:
+        return QStringLiteral("Kalk");
+    case ToolWindowKind::Calendar:
+        return QStringLiteral("Cal");
+    case ToolWindowKind::Addresses:
+        return QStringLiteral("Adr");
+    case ToolWindowKind::PhoneList:
+        return QStringLiteral("Tel");
     case ToolWindowKind::Water:
     case ToolWindowKind::Electricity:
-    case ToolWindowKind::Gas: return QStringLiteral("Spt");
-    case ToolWindowKind::Settings: return QStringLiteral("Nast");
-    case ToolWindowKind::About: return QStringLiteral("Info");
-    default: return {};
+    case ToolWindowKind::Gas:
+        return QStringLiteral("Spt");
+    case ToolWindowKind::Settings:
+        return QStringLiteral("Nast");
+    case ToolWindowKind::About:
+        return QStringLiteral("Info");
+    default:
+        return {};
     }
 }
 
@@ -149,7 +157,8 @@ Command recordCommand(int group, int n, const QString& name) {
 }
 
 Command previousYearRecordCommand(int group, int n, const QString& name) {
-    return withRecord(openTable(PreviousYearDatabase, previousYearTableName(recordFileName(group, n)),
+    return withRecord(openTable(PreviousYearDatabase,
+                                previousYearTableName(recordFileName(group, n)),
                                 name + previousYearSuffix()),
                       group, n);
 }

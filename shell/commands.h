@@ -57,9 +57,10 @@ struct Command {
     int number = 0;
     int databaseKind = 0; // OpenTable
     QString table;        // OpenTable, TableChart: file name relative to "Data" ("Data01\Leden.db")
-    QString caption;      // OpenTable: `JmenoDatabaze`; TableChart, YearChart: `NazevGrafu`; PrintTable: name
-    QString chartKind;    // TableChart, YearChart: `TForm4.Graf` ("" for a column chart)
-    QString printCode;    // PrintTable
+    QString caption; // OpenTable: `JmenoDatabaze`; TableChart, YearChart: `NazevGrafu`; PrintTable:
+                     // name
+    QString chartKind; // TableChart, YearChart: `TForm4.Graf` ("" for a column chart)
+    QString printCode; // PrintTable
     ToolWindowKind tool = ToolWindowKind::None;
     QString picture;      // ToolWindow, PreviousYearConsumption: transition picture or empty
     QString program;      // OutsideProgram
@@ -80,10 +81,10 @@ QString monthPrintCode(int month);           // "1"
 QString recordPrintCode(int group, int n);   // "S1", "2S1"
 QString previousYearSuffix();                // " - 2001", a fixed year text
 
-Command monthCommand(int month);                           // pattern A, kind 0
-Command previousYearMonthCommand(int month);               // pattern A, kind 4
+Command monthCommand(int month);             // pattern A, kind 0
+Command previousYearMonthCommand(int month); // pattern A, kind 4
 Command monthChartCommand(int month, const QString& chartKind);
-Command yearChartCommand(const QString& yearKind);         // "RKrivkovy" …
+Command yearChartCommand(const QString& yearKind); // "RKrivkovy" …
 Command monthPrintCommand(int month);
 // `name` is the database's current caption (its menu entry, or its print entry).
 Command recordCommand(int group, int n, const QString& name);

@@ -183,7 +183,8 @@ void MainMenus::addMonthCharts(QMenu* menu, const QString& name, const QString& 
         for (int m = 1; m <= 12; ++m) {
             const QString chartKind = kind.kind;
             addEntry(sub, chartEntryName(kind, monthStem(m), suffix), monthDropDownCaption(m),
-                     kind.hint, kind.picture, [m, chartKind] { return monthChartCommand(m, chartKind); });
+                     kind.hint, kind.picture,
+                     [m, chartKind] { return monthChartCommand(m, chartKind); });
         }
         sub->addSeparator();
         const QString yearKind = kind.yearKind;
@@ -196,8 +197,9 @@ void MainMenus::addMonthCharts(QMenu* menu, const QString& name, const QString& 
 void MainMenus::buildGroupMenu(QMenu* menu, int group) {
     for (int n = 1; n <= 12; ++n) {
         QAction* a = addEntry(menu, recordStem(group, n), designRecordCaption(n), recordHint(n),
-                              MenuPicture::RecordDatabase,
-                              [this, group, n] { return recordCommand(group, n, databaseEntry(group, n)); });
+                              MenuPicture::RecordDatabase, [this, group, n] {
+                                  return recordCommand(group, n, databaseEntry(group, n));
+                              });
         giveShortcut(a, recordShortcut(group, n));
     }
     menu->addSeparator();
@@ -207,19 +209,22 @@ void MainMenus::buildGroupMenu(QMenu* menu, int group) {
     addRecordCharts(charts, group, name, QString());
 }
 
-void MainMenus::addRecordEntries(QMenu* menu, int group, const QString& suffix, MenuPicture picture) {
+void MainMenus::addRecordEntries(QMenu* menu, int group, const QString& suffix,
+                                 MenuPicture picture) {
     for (int n = 1; n <= 12; ++n)
-        addEntry(menu, recordStem(group, n) + suffix, designRecordCaption(n), recordHint(n), picture,
+        addEntry(menu, recordStem(group, n) + suffix, designRecordCaption(n), recordHint(n),
+                 picture,
                  [this, group, n] { return recordCommand(group, n, databaseEntry(group, n)); });
 }
 
-void MainMenus::addRecordCharts(QMenu* menu, int group, const QString& name, const QString& suffix) {
+void MainMenus::addRecordCharts(QMenu* menu, int group, const QString& name,
+                                const QString& suffix) {
     for (const ChartKind& kind : chartKinds()) {
         QMenu* sub = addSubmenu(menu, name + kind.stem, kind.submenu, kind.hint, kind.picture);
         for (int n = 1; n <= 12; ++n) {
             const QString chartKind = kind.kind;
-            addEntry(sub, chartEntryName(kind, recordStem(group, n), suffix), designRecordCaption(n),
-                     kind.hint, kind.picture, [this, group, n, chartKind] {
+            addEntry(sub, chartEntryName(kind, recordStem(group, n), suffix),
+                     designRecordCaption(n), kind.hint, kind.picture, [this, group, n, chartKind] {
                          return recordChartCommand(group, n, chartKind, databaseEntry(group, n));
                      });
         }
@@ -238,47 +243,47 @@ void MainMenus::buildPrintMenu(QMenu* menu) {
                                 QStringLiteral("Tisk uživatelských databází"), MenuPicture::Folder);
         for (int n = 1; n <= 12; ++n) {
             const QString name = QStringLiteral("Tisk") + recordStem(group, n);
-            addEntry(sub, name, designRecordCaption(n), printHint, MenuPicture::Print,
-                     [this, group, n, name] { return recordPrintCommand(group, n, actionText(name)); });
+            addEntry(
+                sub, name, designRecordCaption(n), printHint, MenuPicture::Print,
+                [this, group, n, name] { return recordPrintCommand(group, n, actionText(name)); });
         }
     }
 }
 
 void MainMenus::buildPreviousYearMenu(QMenu* menu) {
-    QMenu* months = addSubmenu(menu, QStringLiteral("MenuStaraDatabazeMesice"),
-                               QStringLiteral("Da&tabáze"), QStringLiteral("Loňské měsíční databáze"),
-                               MenuPicture::Month);
+    QMenu* months =
+        addSubmenu(menu, QStringLiteral("MenuStaraDatabazeMesice"), QStringLiteral("Da&tabáze"),
+                   QStringLiteral("Loňské měsíční databáze"), MenuPicture::Month);
     for (int m = 1; m <= 12; ++m)
         addEntry(months, QStringLiteral("Stary") + monthStem(m), monthDropDownCaption(m),
                  previousYearMonthHint(m), MenuPicture::Month,
                  [m] { return previousYearMonthCommand(m); });
     for (int group = 1; group <= 2; ++group) {
-        QMenu* sub = addSubmenu(menu, QStringLiteral("MenuStaraSkupina%1").arg(group),
-                                groupTitle(group), QStringLiteral("Loňská uživatelská databáze"),
-                                MenuPicture::Folder);
+        QMenu* sub =
+            addSubmenu(menu, QStringLiteral("MenuStaraSkupina%1").arg(group), groupTitle(group),
+                       QStringLiteral("Loňská uživatelská databáze"), MenuPicture::Folder);
         for (int n = 1; n <= 12; ++n)
             addEntry(sub, QStringLiteral("Stary") + recordStem(group, n), designRecordCaption(n),
                      previousYearRecordHint(n), MenuPicture::RecordDatabase, [this, group, n] {
                          return previousYearRecordCommand(group, n, previousYearEntry(group, n));
                      });
     }
-    QMenu* consumption = addSubmenu(menu, QStringLiteral("MenuStaraSpotreba"),
-                                    QStringLiteral("Evidence &spotřeby"),
-                                    QStringLiteral("Evidence spotřeby loňského roku"),
-                                    MenuPicture::Consumption);
+    QMenu* consumption =
+        addSubmenu(menu, QStringLiteral("MenuStaraSpotreba"), QStringLiteral("Evidence &spotřeby"),
+                   QStringLiteral("Evidence spotřeby loňského roku"), MenuPicture::Consumption);
     addFixedEntries(consumption, previousYearConsumptionEntries());
 }
 
 void MainMenus::buildSettingsMenu(QMenu* menu) {
     addFixedEntries(menu, settingsEntriesBefore());
-    QMenu* background = addSubmenu(menu, QStringLiteral("MenuPozadi"),
-                                   QStringLiteral("Nastav obrázk&ové pozadí"),
-                                   QStringLiteral("Pozadí|Nastavení obrázkového pozadí hlavního okna"),
-                                   MenuPicture::Background);
+    QMenu* background =
+        addSubmenu(menu, QStringLiteral("MenuPozadi"), QStringLiteral("Nastav obrázk&ové pozadí"),
+                   QStringLiteral("Pozadí|Nastavení obrázkového pozadí hlavního okna"),
+                   MenuPicture::Background);
     addFixedEntries(background, backgroundEntries());
-    QMenu* backup = addSubmenu(menu, QStringLiteral("MenuZalohovani"), QStringLiteral("Zálohová&ní"),
-                               QStringLiteral("Zálohování|Záloha databází a jejich obnovení"),
-                               MenuPicture::Backup);
+    QMenu* backup = addSubmenu(
+        menu, QStringLiteral("MenuZalohovani"), QStringLiteral("Zálohová&ní"),
+        QStringLiteral("Zálohování|Záloha databází a jejich obnovení"), MenuPicture::Backup);
     addFixedEntries(backup, backupEntries());
 }
 
@@ -330,9 +335,11 @@ void MainMenus::buildTrayMenu() {
                                QStringLiteral("Měsíční databáze"), folder);
     addMonthEntries(months, traySuffix, stripPicture(PictureStrip::Ico, IcoMonth));
     for (int group = 1; group <= 2; ++group) {
-        QMenu* sub = addSubmenu(tray, QStringLiteral("TraySkupina%1").arg(group),
-                                trayGroupTitle(group), QStringLiteral("Uživatelská databáze"), folder);
-        addRecordEntries(sub, group, traySuffix, stripPicture(PictureStrip::Ico, IcoRecordDatabase));
+        QMenu* sub =
+            addSubmenu(tray, QStringLiteral("TraySkupina%1").arg(group), trayGroupTitle(group),
+                       QStringLiteral("Uživatelská databáze"), folder);
+        addRecordEntries(sub, group, traySuffix,
+                         stripPicture(PictureStrip::Ico, IcoRecordDatabase));
     }
     tray->addSeparator();
     addEntry(tray, QStringLiteral("KonecTray"), QStringLiteral("Konec"),

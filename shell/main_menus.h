@@ -31,25 +31,25 @@ public:
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
 
-    QMenu* contextMenu() const;              // `PopupMenu1`
-    QMenu* monthDropDown() const;            // large button "Databáze  " and the start menu
-    QMenu* monthChartDropDown() const;       // month charts
-    QMenu* groupDropDown(int group) const;   // large buttons 4 and 9 and the start menu
+    QMenu* contextMenu() const;            // `PopupMenu1`
+    QMenu* monthDropDown() const;          // large button "Databáze  " and the start menu
+    QMenu* monthChartDropDown() const;     // month charts
+    QMenu* groupDropDown(int group) const; // large buttons 4 and 9 and the start menu
     QMenu* groupChartDropDown(int group) const;
     QMenu* trayMenu() const;
-    QMenu* previousYearMenu() const;         // "&Databáze předešlého roku"
+    QMenu* previousYearMenu() const; // "&Databáze předešlého roku"
 
     // Creation steps and the settings dialog.
-    void setMonthMenuVisible(bool visible);              // "D&atabáze" (`DatabazeMesic`)
-    void setGroupMenuVisible(int group, bool visible);   // `DatabazeUzv`, `DatabazeUzv2`
-    void setConsumptionMenuVisible(bool visible);        // "Evidence &spotřeby" (`Esp`)
-    void setWaterEntryVisible(bool visible);             // `Voda`
-    void setElectricityEntryVisible(bool visible);       // `Elekt`
-    void setGasEntryVisible(bool visible);               // `Plyn`
-    void setExitMenuVisible(bool visible);               // "X" (`X`)
+    void setMonthMenuVisible(bool visible);            // "D&atabáze" (`DatabazeMesic`)
+    void setGroupMenuVisible(int group, bool visible); // `DatabazeUzv`, `DatabazeUzv2`
+    void setConsumptionMenuVisible(bool visible);      // "Evidence &spotřeby" (`Esp`)
+    void setWaterEntryVisible(bool visible);           // `Voda`
+    void setElectricityEntryVisible(bool visible);     // `Elekt`
+    void setGasEntryVisible(bool visible);             // `Plyn`
+    void setExitMenuVisible(bool visible);             // "X" (`X`)
     void setPreviousYearMenuVisible(bool visible);
-    void setRestoreEntryVisible(bool visible);           // tray "Zobrazení"
-    void setMoveModeChecked(bool checked);               // "Manipulace s pozicí tlačítkek"
+    void setRestoreEntryVisible(bool visible); // tray "Zobrazení"
+    void setMoveModeChecked(bool checked);     // "Manipulace s pozicí tlačítkek"
 
     // Names of last year's record databases (`NastavJmenaStareDatabaze`).
     void setPreviousYearGroupTitle(int group, const QString& text);
@@ -71,8 +71,8 @@ signals:
 private:
     using CommandMaker = std::function<Command()>;
 
-    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
-                      const QString& hint, MenuPicture picture, CommandMaker make);
+    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                      MenuPicture picture, CommandMaker make);
     QAction* addFixedEntry(QMenu* menu, const MenuEntry& entry);
     void addFixedEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
     QMenu* addSubmenu(QMenu* parent, const QString& name, const QString& title,

@@ -77,9 +77,11 @@ void column3DChart(QPainter& p) {
     for (int i = 0; i < 3; ++i) {
         const qreal x = 2 + i * 4, top = 14 - heights[i];
         p.setBrush(colours[i].darker(140));
-        p.drawPolygon(QPolygonF({{x + 3, top}, {x + 4.5, top - 1.5}, {x + 4.5, 12.5}, {x + 3, 14}}));
+        p.drawPolygon(
+            QPolygonF({{x + 3, top}, {x + 4.5, top - 1.5}, {x + 4.5, 12.5}, {x + 3, 14}}));
         p.setBrush(colours[i].lighter(130));
-        p.drawPolygon(QPolygonF({{x, top}, {x + 1.5, top - 1.5}, {x + 4.5, top - 1.5}, {x + 3, top}}));
+        p.drawPolygon(
+            QPolygonF({{x, top}, {x + 1.5, top - 1.5}, {x + 4.5, top - 1.5}, {x + 3, top}}));
         p.setBrush(colours[i]);
         p.drawRect(QRectF(x, top, 3, heights[i]));
     }
@@ -167,13 +169,20 @@ QString resourceFile(MenuPicture picture) {
 
 Painter drawnGlyph(MenuPicture picture) {
     switch (picture) {
-    case MenuPicture::LineChart: return lineChart;
-    case MenuPicture::ColumnChart: return columnChart;
-    case MenuPicture::Column3DChart: return column3DChart;
-    case MenuPicture::PieChart: return pieChart;
-    case MenuPicture::YearChart: return yearChart;
-    case MenuPicture::Gas: return gasFlame;
-    default: return {};
+    case MenuPicture::LineChart:
+        return lineChart;
+    case MenuPicture::ColumnChart:
+        return columnChart;
+    case MenuPicture::Column3DChart:
+        return column3DChart;
+    case MenuPicture::PieChart:
+        return pieChart;
+    case MenuPicture::YearChart:
+        return yearChart;
+    case MenuPicture::Gas:
+        return gasFlame;
+    default:
+        return {};
     }
 }
 

@@ -7,9 +7,9 @@ namespace zlatkor {
 namespace {
 
 // "Obsahuje záznamy měsíce …" takes the month in the genitive.
-const char* const monthGenitives[12] = {"Ledna",    "Února", "Března", "Dubna",
-                                        "Května",   "Června", "Července", "Srpna",
-                                        "Září",     "Října", "Listopadu", "Prosince"};
+const char* const monthGenitives[12] = {"Ledna",  "Února",  "Března",    "Dubna",
+                                        "Května", "Června", "Července",  "Srpna",
+                                        "Září",   "Října",  "Listopadu", "Prosince"};
 
 bool validMonth(int month) {
     return month >= 1 && month <= 12;
@@ -21,8 +21,12 @@ bool validGroup(int group) {
 
 MenuEntry entry(const char* name, const char* caption, const char* shortcut, const char* hint,
                 MenuPicture picture, const Command& command) {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromLatin1(shortcut),
-            QString::fromUtf8(hint), picture, command};
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(caption),
+            QString::fromLatin1(shortcut),
+            QString::fromUtf8(hint),
+            picture,
+            command};
 }
 
 MenuEntry separator() {
@@ -41,8 +45,9 @@ MenuPicture stripPicture(PictureStrip strip, int tag) {
     static const std::vector<MenuPicture> glGraf = {
         MenuPicture::LineChart, MenuPicture::ColumnChart, MenuPicture::Column3DChart,
         MenuPicture::PieChart, MenuPicture::YearChart};
-    const std::vector<MenuPicture>& pictures =
-        strip == PictureStrip::Pic ? pic : strip == PictureStrip::Ico ? ico : glGraf;
+    const std::vector<MenuPicture>& pictures = strip == PictureStrip::Pic   ? pic
+                                               : strip == PictureStrip::Ico ? ico
+                                                                            : glGraf;
     if (tag < 1 || tag > 16 || tag > int(pictures.size()))
         return MenuPicture::None;
     return pictures[tag - 1];
@@ -53,13 +58,14 @@ QString monthEntryCaption(int month) {
 }
 
 QString monthDropDownCaption(int month) {
-    return validMonth(month) ? QStringLiteral("%1. %2").arg(month).arg(monthName(month)) : QString();
+    return validMonth(month) ? QStringLiteral("%1. %2").arg(month).arg(monthName(month))
+                             : QString();
 }
 
 QString monthHint(int month) {
-    return validMonth(month)
-               ? QStringLiteral("Obsahuje záznamy měsíce ") + QString::fromUtf8(monthGenitives[month - 1])
-               : QString();
+    return validMonth(month) ? QStringLiteral("Obsahuje záznamy měsíce ") +
+                                   QString::fromUtf8(monthGenitives[month - 1])
+                             : QString();
 }
 
 QString previousYearMonthHint(int month) {
@@ -138,8 +144,9 @@ const std::vector<MenuEntry>& exitMenuEntries() {
 
 const std::vector<MenuEntry>& consumptionEntries() {
     static const std::vector<MenuEntry> entries = {
-        entry("Voda1", "Teplá, studená &voda", "Ctrl+V", "Voda|Evidence spotřeby teplé a studené vody",
-              MenuPicture::Water, toolCommand(ToolWindowKind::Water)),
+        entry("Voda1", "Teplá, studená &voda", "Ctrl+V",
+              "Voda|Evidence spotřeby teplé a studené vody", MenuPicture::Water,
+              toolCommand(ToolWindowKind::Water)),
         entry("Elektrina1", "&Elektřina", "Ctrl+E", "Elektřina|Evidence spotřeby elektřiny",
               MenuPicture::Electricity, toolCommand(ToolWindowKind::Electricity)),
         entry("Plyn1", "P&lyn", "Ctrl+L", "Plyn|Evidence spotřeby plynu", MenuPicture::Gas,
@@ -150,8 +157,9 @@ const std::vector<MenuEntry>& consumptionEntries() {
 
 const std::vector<MenuEntry>& phoneMenuEntries() {
     static const std::vector<MenuEntry> entries = {
-        entry("TelSeznam1", "Telefonní s&eznam", "Ctrl+T", "Telefonní seznam|Otevře telefonní seznam",
-              MenuPicture::PhoneList, toolCommand(ToolWindowKind::PhoneList)),
+        entry("TelSeznam1", "Telefonní s&eznam", "Ctrl+T",
+              "Telefonní seznam|Otevře telefonní seznam", MenuPicture::PhoneList,
+              toolCommand(ToolWindowKind::PhoneList)),
         entry("Predvolby1", "&Předvolby v ČR", "Ctrl+P",
               "Předvolby|Předvolby telefonních čísel v České Republice", MenuPicture::AreaCodes,
               outsideProgramCommand(QStringLiteral("prec.exe"))),
@@ -169,8 +177,8 @@ const std::vector<MenuEntry>& addressMenuEntries() {
 
 const std::vector<MenuEntry>& calendarMenuEntries() {
     static const std::vector<MenuEntry> entries = {
-        entry("Kalendar1", "K&alendář", "Ctrl+K", "Kalendář|Aktivuj Kalendář", MenuPicture::Calendar,
-              toolCommand(ToolWindowKind::Calendar)),
+        entry("Kalendar1", "K&alendář", "Ctrl+K", "Kalendář|Aktivuj Kalendář",
+              MenuPicture::Calendar, toolCommand(ToolWindowKind::Calendar)),
     };
     return entries;
 }
@@ -181,15 +189,16 @@ const std::vector<MenuEntry>& settingsEntriesBefore() {
         entry("Vlastnosti1", "&Vlastnosti", "", "Vlastnosti|Nastavení vlastností programu",
               MenuPicture::Settings, toolCommand(ToolWindowKind::Settings)),
         separator(),
-        entry("NazvyPolozek1", "Názvy &položek 1. skupiny", "", itemNamesHint, MenuPicture::ItemNames,
-              toolCommand(ToolWindowKind::ItemNames1)),
-        entry("NazvyPolozek2", "Ná&zvy položek 2. skupiny", "", itemNamesHint, MenuPicture::ItemNames,
-              toolCommand(ToolWindowKind::ItemNames2)),
+        entry("NazvyPolozek1", "Názvy &položek 1. skupiny", "", itemNamesHint,
+              MenuPicture::ItemNames, toolCommand(ToolWindowKind::ItemNames1)),
+        entry("NazvyPolozek2", "Ná&zvy položek 2. skupiny", "", itemNamesHint,
+              MenuPicture::ItemNames, toolCommand(ToolWindowKind::ItemNames2)),
         entry("InfoText1", "Uživatelský InfoT&ext", "",
               "InfoText|Nastavení uživatelského informačního textu", MenuPicture::InfoText,
               toolCommand(ToolWindowKind::InfoText)),
-        entry("PravPlatby1", "P&ravidelné platby", "", "Pravidelné platby|Nastavení pravidelných plateb",
-              MenuPicture::Payments, toolCommand(ToolWindowKind::RegularPayments)),
+        entry("PravPlatby1", "P&ravidelné platby", "",
+              "Pravidelné platby|Nastavení pravidelných plateb", MenuPicture::Payments,
+              toolCommand(ToolWindowKind::RegularPayments)),
         entry("Budik1", "Aktivovat &budík", "", "Budík|Nastavení času budíku", MenuPicture::Alarm,
               plainCommand(CommandKind::Alarm)),
         separator(),
@@ -209,8 +218,9 @@ const std::vector<MenuEntry>& backgroundEntries() {
 
 const std::vector<MenuEntry>& backupEntries() {
     static const std::vector<MenuEntry> entries = {
-        entry("Zalohovat1", "Zálohovat d&atabáze", "", "Zálohovat|Zálohuje všechny databáze na disketu",
-              MenuPicture::SaveBackup, toolCommand(ToolWindowKind::Backup)),
+        entry("Zalohovat1", "Zálohovat d&atabáze", "",
+              "Zálohovat|Zálohuje všechny databáze na disketu", MenuPicture::SaveBackup,
+              toolCommand(ToolWindowKind::Backup)),
         entry("OtevritZalohu1", "O&tevření zálohy z A:", "",
               "Otevřít zálohu|Obnoví databáze ze zálohy na disketě", MenuPicture::OpenBackup,
               toolCommand(ToolWindowKind::Restore)),
@@ -222,8 +232,8 @@ const std::vector<MenuEntry>& infoMenuEntries() {
     static const std::vector<MenuEntry> entries = {
         entry("Napoveda1", "&Nápověda", "", "Nápověda|Obsah nápovědy k programu", MenuPicture::Help,
               plainCommand(CommandKind::HelpContents)),
-        entry("OProgramu1", "&O programu", "", "O programu|Informace o programu", MenuPicture::About,
-              toolCommand(ToolWindowKind::About)),
+        entry("OProgramu1", "&O programu", "", "O programu|Informace o programu",
+              MenuPicture::About, toolCommand(ToolWindowKind::About)),
         entry("Tipy1", "&Pracovní Tipy...", "", "Tipy Dne", MenuPicture::Tips,
               plainCommand(CommandKind::Tips)),
     };
@@ -233,7 +243,8 @@ const std::vector<MenuEntry>& infoMenuEntries() {
 const std::vector<MenuEntry>& contextMenuEntries() {
     static const std::vector<MenuEntry> entries = {
         entry("Kalkulacka1", "Kalkulačka", "Ctrl+Q", "Kalkulačka|Spustí kalkulačku",
-              stripPicture(PictureStrip::Pic, PicCalculator), toolCommand(ToolWindowKind::Calculator)),
+              stripPicture(PictureStrip::Pic, PicCalculator),
+              toolCommand(ToolWindowKind::Calculator)),
         entry("KonecProgramu1", "Konec programu", "Alt+X", "Konec|Zavře tento program",
               stripPicture(PictureStrip::Pic, PicExit), plainCommand(CommandKind::CloseProgram)),
         separator(),

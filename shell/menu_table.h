@@ -73,31 +73,31 @@ inline constexpr int PicCentreButtons = 4;
 inline constexpr int GlGrafLine = 1; // line, column, 3D column, pie, year follow in order
 
 // Months 1..12.
-QString monthEntryCaption(int month);      // main menu: "Leden"
-QString monthDropDownCaption(int month);   // drop-down menus: "1. Leden"
-QString monthHint(int month);              // "Obsahuje záznamy měsíce Ledna"
-QString previousYearMonthHint(int month);  // "Loňská databáze Leden"
-QString monthShortcut(int month);          // "F1"
-QString monthStem(int month);              // object-name stem: "Leden", "Unor"
+QString monthEntryCaption(int month);     // main menu: "Leden"
+QString monthDropDownCaption(int month);  // drop-down menus: "1. Leden"
+QString monthHint(int month);             // "Obsahuje záznamy měsíce Ledna"
+QString previousYearMonthHint(int month); // "Loňská databáze Leden"
+QString monthShortcut(int month);         // "F1"
+QString monthStem(int month);             // object-name stem: "Leden", "Unor"
 
 // Record database n (1..12) of group 1 or 2.
-QString recordShortcut(int group, int n);  // "Ctrl+F1", "Shift+F1"
+QString recordShortcut(int group, int n); // "Ctrl+F1", "Shift+F1"
 // Design caption of an unnamed entry, also last year's default: "1. " and 19 hyphens.
 QString designRecordCaption(int n);
-QString recordHint(int n);                 // "Uživatelská databáze č.1"
-QString previousYearRecordHint(int n);     // "Loňská databáze č.1"
-QString recordStem(int group, int n);      // object-name stem: "VlDt1", "VlD1"
-QString groupTitle(int group);             // "Skupina databáze 1"
-QString groupButtonCaption(int group);     // "Skupina dat. 1"
-QString trayGroupTitle(int group);         // "Uživatelská dat. 1"
+QString recordHint(int n);             // "Uživatelská databáze č.1"
+QString previousYearRecordHint(int n); // "Loňská databáze č.1"
+QString recordStem(int group, int n);  // object-name stem: "VlDt1", "VlD1"
+QString groupTitle(int group);         // "Skupina databáze 1"
+QString groupButtonCaption(int group); // "Skupina dat. 1"
+QString trayGroupTitle(int group);     // "Uživatelská dat. 1"
 
 // The four chart submenus, in menu order.
 struct ChartKind {
-    QString stem;      // object names: "Krivka"
-    QString submenu;   // "Křivkové grafy"
-    QString kind;      // `TForm4.Graf` of a table chart; "" for the column chart
-    QString yearKind;  // `TForm4.Graf` of the year chart: "RKrivkovy"
-    QString hint;      // hint of its entries
+    QString stem;     // object names: "Krivka"
+    QString submenu;  // "Křivkové grafy"
+    QString kind;     // `TForm4.Graf` of a table chart; "" for the column chart
+    QString yearKind; // `TForm4.Graf` of the year chart: "RKrivkovy"
+    QString hint;     // hint of its entries
     MenuPicture picture;
 };
 const std::vector<ChartKind>& chartKinds();
@@ -105,7 +105,7 @@ QString yearChartCaption(int chartIndex, bool dropDown); // "Roční Graf" / "Ro
 
 // One fixed entry (tools, settings, program).
 struct MenuEntry {
-    QString name;     // object name
+    QString name; // object name
     QString caption;
     QString shortcut; // portable key text, empty for none
     QString hint;     // "short|long" or one text for both
@@ -114,16 +114,16 @@ struct MenuEntry {
 };
 
 // Fixed entries by menu, in menu order; an empty name is a separator.
-const std::vector<MenuEntry>& exitMenuEntries();        // "X"
-const std::vector<MenuEntry>& consumptionEntries();     // "Evidence &spotřeby"
-const std::vector<MenuEntry>& phoneMenuEntries();       // "T&elefonní seznam"
-const std::vector<MenuEntry>& addressMenuEntries();     // "Adres&y"
-const std::vector<MenuEntry>& calendarMenuEntries();    // "&Kalendář"
-const std::vector<MenuEntry>& settingsEntriesBefore();  // "&Nastavení" before its submenus
-const std::vector<MenuEntry>& backgroundEntries();      // "Nastav obrázk&ové pozadí"
-const std::vector<MenuEntry>& backupEntries();          // "Zálohová&ní"
-const std::vector<MenuEntry>& infoMenuEntries();        // "&Informace"
-const std::vector<MenuEntry>& contextMenuEntries();     // `PopupMenu1`
+const std::vector<MenuEntry>& exitMenuEntries();       // "X"
+const std::vector<MenuEntry>& consumptionEntries();    // "Evidence &spotřeby"
+const std::vector<MenuEntry>& phoneMenuEntries();      // "T&elefonní seznam"
+const std::vector<MenuEntry>& addressMenuEntries();    // "Adres&y"
+const std::vector<MenuEntry>& calendarMenuEntries();   // "&Kalendář"
+const std::vector<MenuEntry>& settingsEntriesBefore(); // "&Nastavení" before its submenus
+const std::vector<MenuEntry>& backgroundEntries();     // "Nastav obrázk&ové pozadí"
+const std::vector<MenuEntry>& backupEntries();         // "Zálohová&ní"
+const std::vector<MenuEntry>& infoMenuEntries();       // "&Informace"
+const std::vector<MenuEntry>& contextMenuEntries();    // `PopupMenu1`
 const std::vector<MenuEntry>& previousYearConsumptionEntries();
 
 // Top-level menus of the menu bar, in order.

@@ -18,8 +18,9 @@ using namespace zlatkor;
 
 // Names a household might give its record databases.
 void nameDatabases(MainMenus& menus) {
-    const char* const names[12] = {"Auto", "Byt", "Chata", "Dovolená", "Děti", "Zahrada",
-                                   "Pojištění", "Půjčky", "Dárky", "Zdraví", "Koníčky", "Ostatní"};
+    const char* const names[12] = {"Auto",  "Byt",     "Chata",     "Dovolená",
+                                   "Děti",  "Zahrada", "Pojištění", "Půjčky",
+                                   "Dárky", "Zdraví",  "Koníčky",   "Ostatní"};
     menus.setGroupTitle(1, QStringLiteral("Domácnost"));
     for (int n = 1; n <= 12; ++n) {
         menus.setDatabaseEntry(1, n, QString::fromUtf8(names[n - 1]));
@@ -55,7 +56,8 @@ QWidget* menuScene(const std::function<QList<QMenu*>(QMainWindow&, MainMenus&)>&
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Zlatkor 5.6"));
     window.resize(980, 640);
-    auto* menus = new MainMenus(&window, QStringLiteral(ZLATKOR_TEMPLATE_DIR "/Zlatkor.ini")); // only read
+    auto* menus =
+        new MainMenus(&window, QStringLiteral(ZLATKOR_TEMPLATE_DIR "/Zlatkor.ini")); // only read
     nameDatabases(*menus);
     auto* background = new QWidget;
     background->setAutoFillBackground(true);

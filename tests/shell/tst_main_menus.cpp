@@ -19,15 +19,15 @@ Q_DECLARE_METATYPE(zlatkor::Command)
 
 namespace {
 
-const char* const monthNames[12] = {"Leden",    "Únor",  "Březen", "Duben", "Květen", "Červen",
+const char* const monthNames[12] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
                                     "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
-const char* const genitives[12] = {"Ledna",    "Února", "Března", "Dubna", "Května", "Června",
+const char* const genitives[12] = {"Ledna",    "Února", "Března", "Dubna", "Května",    "Června",
                                    "Července", "Srpna", "Září",   "Října", "Listopadu", "Prosince"};
-const char* const monthFiles[12] = {"Leden.db", "Unor.db",  "Brezen.db", "Duben.db",
+const char* const monthFiles[12] = {"Leden.db",  "Unor.db",   "Brezen.db",   "Duben.db",
                                     "Kveten.db", "Cerven.db", "Cervenec.db", "Srpen.db",
-                                    "Zari.db",  "Rijen.db", "Listopad.db", "Prosinec.db"};
-const char* const monthStems[12] = {"Leden", "Unor",  "Brezen", "Duben", "Kveten", "Cerven",
-                                    "Cervenec", "Srpen", "Zari", "Rijen", "Listopad", "Prosinec"};
+                                    "Zari.db",   "Rijen.db",  "Listopad.db", "Prosinec.db"};
+const char* const monthStems[12] = {"Leden",    "Unor",  "Brezen", "Duben", "Kveten",   "Cerven",
+                                    "Cervenec", "Srpen", "Zari",   "Rijen", "Listopad", "Prosinec"};
 const char* const chartStems[4] = {"Krivka", "Sloupec", "Sloupec3D", "Kolac"};
 const char* const chartSubmenus[4] = {"Křivkové grafy", "Sloupcové grafy", "Sloupcové 3D grafy",
                                       "Koláčové grafy"};
@@ -41,7 +41,8 @@ QString u(const char* text) {
 }
 
 // One rendered menu row: "caption | shortcut | status tip", "---" or "> title | | tip".
-QString row(const QString& caption, const QString& shortcut = QString(), const QString& hint = QString()) {
+QString row(const QString& caption, const QString& shortcut = QString(),
+            const QString& hint = QString()) {
     return caption + " | " + shortcut + " | " + hint;
 }
 
@@ -59,7 +60,8 @@ QStringList render(const QMenu* menu) {
         else if (a->menu())
             rows << sub(a->text(), a->statusTip());
         else
-            rows << row(a->text(), a->shortcut().toString(QKeySequence::PortableText), a->statusTip());
+            rows << row(a->text(), a->shortcut().toString(QKeySequence::PortableText),
+                        a->statusTip());
     }
     return rows;
 }
@@ -93,7 +95,8 @@ QStringList monthChartRows(int kind, const QString& yearCaption) {
 QStringList recordRows(const QString& shortcutPrefix, const QString& hint) {
     QStringList rows;
     for (int n = 1; n <= 12; ++n)
-        rows << row(placeholder(n), shortcutPrefix.isEmpty() ? QString() : shortcutPrefix + QString::number(n),
+        rows << row(placeholder(n),
+                    shortcutPrefix.isEmpty() ? QString() : shortcutPrefix + QString::number(n),
                     hint.contains("%1") ? hint.arg(n) : hint);
     return rows;
 }
@@ -201,10 +204,11 @@ void TestMainMenus::topLevelMenus() {
         hints << a->statusTip();
         visible << (a->isVisible() ? "shown" : "hidden");
     }
-    QCOMPARE(titles, QStringList({"X", u("D&atabáze"), u("Skupina databáze 1"), u("Skupina databáze 2"),
-                                  u("Evidence &spotřeby"), u("T&elefonní seznam"), u("Adres&y"),
-                                  u("&Kalendář"), u("&Tisk"), u("&Databáze předešlého roku"),
-                                  u("&Nastavení"), u("&Informace")}));
+    QCOMPARE(titles,
+             QStringList({"X", u("D&atabáze"), u("Skupina databáze 1"), u("Skupina databáze 2"),
+                          u("Evidence &spotřeby"), u("T&elefonní seznam"), u("Adres&y"),
+                          u("&Kalendář"), u("&Tisk"), u("&Databáze předešlého roku"),
+                          u("&Nastavení"), u("&Informace")}));
     QCOMPARE(hints.at(0), u("Zavření programu"));
     QCOMPARE(hints.at(9), u("Loňská databáze"));
     QCOMPARE(visible.at(9), QStringLiteral("hidden"));
@@ -232,8 +236,8 @@ void TestMainMenus::tree_data() {
             << QStringLiteral("MenuSkupina%1").arg(g)
             << (recordRows(g == 1 ? "Ctrl+F" : "Shift+F", u("Uživatelská databáze č.%1"))
                 << sep << sub(u("&Grafy databáze"), u("Grafy databáze")));
-        QTest::addRow("group %d charts", g) << QStringLiteral("MenuGrafySkupina%1").arg(g)
-                                            << chartSubmenuRows();
+        QTest::addRow("group %d charts", g)
+            << QStringLiteral("MenuGrafySkupina%1").arg(g) << chartSubmenuRows();
         for (int k = 0; k < 4; ++k) {
             QTest::addRow("group %d chart %s", g, chartStems[k])
                 << QStringLiteral("MenuGrafySkupina%1").arg(g) + chartStems[k]
@@ -244,8 +248,8 @@ void TestMainMenus::tree_data() {
         }
         QTest::addRow("group %d drop-down", g) << QStringLiteral("Skupina%1Nab").arg(g)
                                                << recordRows({}, u("Uživatelská databáze č.%1"));
-        QTest::addRow("group %d chart drop-down", g) << QStringLiteral("Skupina%1GrafNab").arg(g)
-                                                     << chartSubmenuRows();
+        QTest::addRow("group %d chart drop-down", g)
+            << QStringLiteral("Skupina%1GrafNab").arg(g) << chartSubmenuRows();
         QTest::addRow("print group %d", g) << QStringLiteral("MenuTiskSkupina%1").arg(g)
                                            << recordRows({}, u("Vytiskne obsah databáze"));
         QTest::addRow("last year group %d", g) << QStringLiteral("MenuStaraSkupina%1").arg(g)
@@ -257,21 +261,25 @@ void TestMainMenus::tree_data() {
     QTest::newRow("month chart drop-down") << "MesicGrafNab" << chartSubmenuRows();
     QTest::newRow("consumption")
         << "MenuSpotreba"
-        << QStringList{row(u("Teplá, studená &voda"), "Ctrl+V", u("Evidence spotřeby teplé a studené vody")),
+        << QStringList{row(u("Teplá, studená &voda"), "Ctrl+V",
+                           u("Evidence spotřeby teplé a studené vody")),
                        row(u("&Elektřina"), "Ctrl+E", u("Evidence spotřeby elektřiny")),
                        row(u("P&lyn"), "Ctrl+L", u("Evidence spotřeby plynu"))};
     QTest::newRow("phone") << "MenuTelefon"
-                           << QStringList{row(u("Telefonní s&eznam"), "Ctrl+T", u("Otevře telefonní seznam")),
+                           << QStringList{row(u("Telefonní s&eznam"), "Ctrl+T",
+                                              u("Otevře telefonní seznam")),
                                           row(u("&Předvolby v ČR"), "Ctrl+P",
                                               u("Předvolby telefonních čísel v České Republice"))};
     QTest::newRow("addresses") << "MenuAdresy"
-                               << QStringList{row(u("Ad&resy"), "Ctrl+A", u("Otevře seznam adres"))};
+                               << QStringList{
+                                      row(u("Ad&resy"), "Ctrl+A", u("Otevře seznam adres"))};
     QTest::newRow("calendar") << "MenuKalendar"
                               << QStringList{row(u("K&alendář"), "Ctrl+K", u("Aktivuj Kalendář"))};
     QTest::newRow("print") << "MenuTisk"
-                           << QStringList{sub(u("Databáze"), u("Tisk měsíčních databází")),
-                                          sub(u("Skupina databáze 1"), u("Tisk uživatelských databází")),
-                                          sub(u("Skupina databáze 2"), u("Tisk uživatelských databází"))};
+                           << QStringList{
+                                  sub(u("Databáze"), u("Tisk měsíčních databází")),
+                                  sub(u("Skupina databáze 1"), u("Tisk uživatelských databází")),
+                                  sub(u("Skupina databáze 2"), u("Tisk uživatelských databází"))};
     {
         QStringList printMonths;
         for (int m = 1; m <= 12; ++m)
@@ -279,48 +287,63 @@ void TestMainMenus::tree_data() {
                                u("Vytiskne obsah databáze"));
         QTest::newRow("print months") << "MenuTiskDatabaze" << printMonths;
     }
-    QTest::newRow("last year") << "MenuStaraDatabaze"
-                               << QStringList{sub(u("Da&tabáze"), u("Loňské měsíční databáze")),
-                                              sub(u("Skupina databáze 1"), u("Loňská uživatelská databáze")),
-                                              sub(u("Skupina databáze 2"), u("Loňská uživatelská databáze")),
-                                              sub(u("Evidence &spotřeby"), u("Evidence spotřeby loňského roku"))};
-    QTest::newRow("last year months") << "MenuStaraDatabazeMesice"
-                                      << monthRows(u("Loňská databáze "), true, false);
+    QTest::newRow("last year")
+        << "MenuStaraDatabaze"
+        << QStringList{sub(u("Da&tabáze"), u("Loňské měsíční databáze")),
+                       sub(u("Skupina databáze 1"), u("Loňská uživatelská databáze")),
+                       sub(u("Skupina databáze 2"), u("Loňská uživatelská databáze")),
+                       sub(u("Evidence &spotřeby"), u("Evidence spotřeby loňského roku"))};
+    QTest::newRow("last year months")
+        << "MenuStaraDatabazeMesice" << monthRows(u("Loňská databáze "), true, false);
     QTest::newRow("last year consumption")
         << "MenuStaraSpotreba"
-        << QStringList{row(u("Teplá, studená &voda"), {}, u("Loňská spotřeba teplé a studené vody")),
-                       row(u("&Elektřina"), {}, u("Loňská spotřeba elektřiny")),
-                       row(u("P&lyn"), {}, u("Loňská spotřeba plynu"))};
+        << QStringList{
+               row(u("Teplá, studená &voda"), {}, u("Loňská spotřeba teplé a studené vody")),
+               row(u("&Elektřina"), {}, u("Loňská spotřeba elektřiny")),
+               row(u("P&lyn"), {}, u("Loňská spotřeba plynu"))};
     QTest::newRow("settings")
         << "MenuNastaveni"
-        << QStringList{row(u("&Vlastnosti"), {}, u("Nastavení vlastností programu")), sep,
-                       row(u("Názvy &položek 1. skupiny"), {}, u("Nastavení názvů položek v uživatelské databázi")),
-                       row(u("Ná&zvy položek 2. skupiny"), {}, u("Nastavení názvů položek v uživatelské databázi")),
-                       row(u("Uživatelský InfoT&ext"), {}, u("Nastavení uživatelského informačního textu")),
-                       row(u("P&ravidelné platby"), {}, u("Nastavení pravidelných plateb")),
-                       row(u("Aktivovat &budík"), {}, u("Nastavení času budíku")), sep,
-                       sub(u("Nastav obrázk&ové pozadí"), u("Nastavení obrázkového pozadí hlavního okna")),
-                       sub(u("Zálohová&ní"), u("Záloha databází a jejich obnovení"))};
+        << QStringList{
+               row(u("&Vlastnosti"), {}, u("Nastavení vlastností programu")),
+               sep,
+               row(u("Názvy &položek 1. skupiny"), {},
+                   u("Nastavení názvů položek v uživatelské databázi")),
+               row(u("Ná&zvy položek 2. skupiny"), {},
+                   u("Nastavení názvů položek v uživatelské databázi")),
+               row(u("Uživatelský InfoT&ext"), {}, u("Nastavení uživatelského informačního textu")),
+               row(u("P&ravidelné platby"), {}, u("Nastavení pravidelných plateb")),
+               row(u("Aktivovat &budík"), {}, u("Nastavení času budíku")),
+               sep,
+               sub(u("Nastav obrázk&ové pozadí"), u("Nastavení obrázkového pozadí hlavního okna")),
+               sub(u("Zálohová&ní"), u("Záloha databází a jejich obnovení"))};
     QTest::newRow("background") << "MenuPozadi"
                                 << QStringList{row(u("Žá&dné"), {}, u("Pozadí nebude žádné")),
-                                               row(u("&Otevřít..."), {}, u("Otevře nové pozadí z vašeho zdroje"))};
+                                               row(u("&Otevřít..."), {},
+                                                   u("Otevře nové pozadí z vašeho zdroje"))};
     QTest::newRow("backup") << "MenuZalohovani"
-                            << QStringList{row(u("Zálohovat d&atabáze"), {}, u("Zálohuje všechny databáze na disketu")),
-                                           row(u("O&tevření zálohy z A:"), {}, u("Obnoví databáze ze zálohy na disketě"))};
+                            << QStringList{row(u("Zálohovat d&atabáze"), {},
+                                               u("Zálohuje všechny databáze na disketu")),
+                                           row(u("O&tevření zálohy z A:"), {},
+                                               u("Obnoví databáze ze zálohy na disketě"))};
     QTest::newRow("information") << "MenuInformace"
-                                 << QStringList{row(u("&Nápověda"), {}, u("Obsah nápovědy k programu")),
-                                                row(u("&O programu"), {}, u("Informace o programu")),
-                                                row(u("&Pracovní Tipy..."), {}, u("Tipy Dne"))};
-    QTest::newRow("context") << "PopupMenu1"
-                             << QStringList{row(u("Kalkulačka"), "Ctrl+Q", u("Spustí kalkulačku")),
-                                            row(u("Konec programu"), "Alt+X", u("Zavře tento program")), sep,
-                                            row(u("Manipulace s pozicí tlačítkek"), {}, u("Ativovat přesunutí tlačítek")),
-                                            row(u("Přesunout na střed okna"), {}, u("Přesunout tlačítka na střed okna"))};
+                                 << QStringList{
+                                        row(u("&Nápověda"), {}, u("Obsah nápovědy k programu")),
+                                        row(u("&O programu"), {}, u("Informace o programu")),
+                                        row(u("&Pracovní Tipy..."), {}, u("Tipy Dne"))};
+    QTest::newRow("context")
+        << "PopupMenu1"
+        << QStringList{
+               row(u("Kalkulačka"), "Ctrl+Q", u("Spustí kalkulačku")),
+               row(u("Konec programu"), "Alt+X", u("Zavře tento program")), sep,
+               row(u("Manipulace s pozicí tlačítkek"), {}, u("Ativovat přesunutí tlačítek")),
+               row(u("Přesunout na střed okna"), {}, u("Přesunout tlačítka na střed okna"))};
     QTest::newRow("tray") << "TrayMenu"
-                          << QStringList{row(u("Zobrazení"), {}, u("Zobrazí hlavní okno programu")), sep,
+                          << QStringList{row(u("Zobrazení"), {}, u("Zobrazí hlavní okno programu")),
+                                         sep,
                                          sub(u("Databáze"), u("Měsíční databáze")),
                                          sub(u("Uživatelská dat. 1"), u("Uživatelská databáze")),
-                                         sub(u("Uživatelská dat. 2"), u("Uživatelská databáze")), sep,
+                                         sub(u("Uživatelská dat. 2"), u("Uživatelská databáze")),
+                                         sep,
                                          row(u("Konec"), {}, u("Zavře tento program"))};
     QTest::newRow("tray months") << "TrayDatabaze" << monthRows({}, true, false);
 }
@@ -344,7 +367,8 @@ void TestMainMenus::commands_data() {
         Command open = openTable(0, file, m == 1 ? name : name.toLower());
         open.caption = u("Měsíc ") + open.caption;
         open.month = m;
-        for (const QString& suffix : {QStringLiteral("1"), QStringLiteral("Nab"), QStringLiteral("Tray")})
+        for (const QString& suffix :
+             {QStringLiteral("1"), QStringLiteral("Nab"), QStringLiteral("Tray")})
             QTest::addRow("%s", qPrintable(stem + suffix)) << stem + suffix << open;
 
         Command old = openTable(4, "Data01\\" + file, u("Měsíc ") + name.toLower() + " - 2001");
@@ -459,7 +483,8 @@ void TestMainMenus::commands_data() {
     QTest::newRow("KonecProgramu1") << "KonecProgramu1" << plain(CommandKind::CloseProgram);
     QTest::newRow("KonecTray") << "KonecTray" << plain(CommandKind::CloseProgram);
     QTest::newRow("Zobrazeni1") << "Zobrazeni1" << plain(CommandKind::RestoreFromTray);
-    const char* const src[3][2] = {{"StaraVoda", "Voda"}, {"StaraElektrina", "Elekt"}, {"StaryPlyn", "Plyn"}};
+    const char* const src[3][2] = {
+        {"StaraVoda", "Voda"}, {"StaraElektrina", "Elekt"}, {"StaryPlyn", "Plyn"}};
     for (const auto& s : src) {
         Command c;
         c.kind = CommandKind::PreviousYearConsumption;
@@ -515,8 +540,8 @@ void TestMainMenus::shortcutsHaveOneOwner() {
             continue;
         QVERIFY2(m_window->actions().contains(a), qPrintable(a->objectName()));
         QVERIFY2(!owners.contains(a->shortcut()),
-                 qPrintable(a->shortcut().toString() + ": " + owners.value(a->shortcut()) + " and " +
-                            a->objectName()));
+                 qPrintable(a->shortcut().toString() + ": " + owners.value(a->shortcut()) +
+                            " and " + a->objectName()));
         owners.insert(a->shortcut(), a->objectName());
     }
     // 12 months, 24 record databases, Ctrl+Q/K/A/T/P/V/E/L, Alt+X.
@@ -528,14 +553,18 @@ void TestMainMenus::keysReachTheirCommands_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("kind");
     QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "Leden.db" << int(CommandKind::OpenTable);
-    QTest::newRow("F12") << QKeySequence(Qt::Key_F12) << "Prosinec.db" << int(CommandKind::OpenTable);
+    QTest::newRow("F12") << QKeySequence(Qt::Key_F12) << "Prosinec.db"
+                         << int(CommandKind::OpenTable);
     QTest::newRow("Ctrl+F3") << QKeySequence(Qt::CTRL | Qt::Key_F3) << "Zaznam3.db"
                              << int(CommandKind::OpenTable);
     QTest::newRow("Shift+F10") << QKeySequence(Qt::SHIFT | Qt::Key_F10) << "Zaznam010.db"
                                << int(CommandKind::OpenTable);
-    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "" << int(CommandKind::ToolWindow);
-    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << "" << int(CommandKind::OutsideProgram);
-    QTest::newRow("Alt+X") << QKeySequence(Qt::ALT | Qt::Key_X) << "" << int(CommandKind::CloseProgram);
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << ""
+                            << int(CommandKind::ToolWindow);
+    QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << ""
+                            << int(CommandKind::OutsideProgram);
+    QTest::newRow("Alt+X") << QKeySequence(Qt::ALT | Qt::Key_X) << ""
+                           << int(CommandKind::CloseProgram);
 }
 
 void TestMainMenus::keysReachTheirCommands() {
@@ -592,7 +621,7 @@ void TestMainMenus::itemNamesReachAllSixPlaces() {
     targets.setDatabaseEntry(2, 3, QStringLiteral("Auto"));
     targets.setChartAndPrintEntries(2, 3, QStringLiteral("Auto"));
     QCOMPARE(targets.databaseEntry(2, 3), QStringLiteral("Auto"));
-    QStringList places = {"VlD3", "GrafKrivkaVlD3", "GrafSloupecVlD3", "GrafSloupec3DVlD3",
+    QStringList places = {"VlD3",          "GrafKrivkaVlD3", "GrafSloupecVlD3", "GrafSloupec3DVlD3",
                           "GrafKolacVlD3", "TiskVlD3"};
     for (const QString& name : places)
         QCOMPARE(act(name)->text(), QStringLiteral("Auto"));
@@ -604,7 +633,8 @@ void TestMainMenus::itemNamesReachAllSixPlaces() {
 
     targets.setGroupTitle(1, QStringLiteral("Domácnost"));
     QCOMPARE(m_menus->menu(QStringLiteral("MenuSkupina1"))->title(), QStringLiteral("Domácnost"));
-    QCOMPARE(m_menus->menu(QStringLiteral("MenuTiskSkupina1"))->title(), QStringLiteral("Domácnost"));
+    QCOMPARE(m_menus->menu(QStringLiteral("MenuTiskSkupina1"))->title(),
+             QStringLiteral("Domácnost"));
     QCOMPARE(m_menus->menu(QStringLiteral("MenuSkupina2"))->title(), u("Skupina databáze 2"));
 }
 
@@ -651,7 +681,8 @@ void TestMainMenus::trayMenuFollowsSettings() {
     QFETCH(bool, months);
     QFETCH(bool, group1);
     QFETCH(bool, group2);
-    IniEntry settings(m_folder->filePath(QStringLiteral("Zlatkor.ini")), QStringLiteral("Nastaveni"));
+    IniEntry settings(m_folder->filePath(QStringLiteral("Zlatkor.ini")),
+                      QStringLiteral("Nastaveni"));
     settings.writeBool(QStringLiteral("DatabazeMesic"), months);
     settings.writeBool(QStringLiteral("DatabazeUzv"), group1);
     settings.writeBool(QStringLiteral("DatabazeUzv2"), group2);
@@ -710,7 +741,8 @@ void TestMainMenus::visibilitySetters() {
 void TestMainMenus::previousYearNames() {
     m_menus->setPreviousYearGroupTitle(1, QStringLiteral("Loni domácnost"));
     m_menus->setPreviousYearEntry(1, 3, QStringLiteral("Benzín"));
-    QCOMPARE(m_menus->menu(QStringLiteral("MenuStaraSkupina1"))->title(), QStringLiteral("Loni domácnost"));
+    QCOMPARE(m_menus->menu(QStringLiteral("MenuStaraSkupina1"))->title(),
+             QStringLiteral("Loni domácnost"));
     QCOMPARE(m_menus->previousYearEntry(1, 3), QStringLiteral("Benzín"));
     // The current year's names are separate.
     QCOMPARE(m_menus->databaseEntry(1, 3), placeholder(3));
@@ -730,10 +762,23 @@ void TestMainMenus::hintsSplitIntoTooltipAndStatus() {
 }
 
 void TestMainMenus::popupEntriesShowPictures() {
-    const QStringList names = {"Kalkulacka1", "KonecProgramu1", "Manipulace1", "NaStred1",
-                               "LedenNab", "VlDt1Nab", "VlD12Nab", "GrafKrivkaLedenNab",
-                               "GrafSloupecRocniNab", "GrafKolacVlD7Nab", "LedenTray", "VlD1Tray",
-                               "KonecTray", "Zobrazeni1", "Leden1", "Plyn1", "Konec1"};
+    const QStringList names = {"Kalkulacka1",
+                               "KonecProgramu1",
+                               "Manipulace1",
+                               "NaStred1",
+                               "LedenNab",
+                               "VlDt1Nab",
+                               "VlD12Nab",
+                               "GrafKrivkaLedenNab",
+                               "GrafSloupecRocniNab",
+                               "GrafKolacVlD7Nab",
+                               "LedenTray",
+                               "VlD1Tray",
+                               "KonecTray",
+                               "Zobrazeni1",
+                               "Leden1",
+                               "Plyn1",
+                               "Konec1"};
     for (const QString& name : names) {
         QAction* a = act(name);
         QVERIFY2(a->isIconVisibleInMenu(), qPrintable(name));

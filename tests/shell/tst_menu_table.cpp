@@ -12,26 +12,25 @@ Q_DECLARE_METATYPE(zlatkor::MenuPicture)
 
 namespace {
 
-const char* const monthFiles[12] = {"Leden.db", "Unor.db",     "Brezen.db", "Duben.db",
-                                    "Kveten.db", "Cerven.db",  "Cervenec.db", "Srpen.db",
-                                    "Zari.db",  "Rijen.db",    "Listopad.db", "Prosinec.db"};
-const char* const monthCaptions[12] = {
-    "Měsíc Leden",  "Měsíc únor",   "Měsíc březen",   "Měsíc duben", "Měsíc květen",
-    "Měsíc červen", "Měsíc červenec", "Měsíc srpen",  "Měsíc září",  "Měsíc říjen",
-    "Měsíc listopad", "Měsíc prosinec"};
-const char* const chartNames[12] = {"Leden", "Únor",  "Březen", "Duben",    "Květen", "Červen",
-                                    "Červenec", "Srpen", "Září", "Říjen", "Listopad", "Prosinec"};
+const char* const monthFiles[12] = {"Leden.db",  "Unor.db",   "Brezen.db",   "Duben.db",
+                                    "Kveten.db", "Cerven.db", "Cervenec.db", "Srpen.db",
+                                    "Zari.db",   "Rijen.db",  "Listopad.db", "Prosinec.db"};
+const char* const monthCaptions[12] = {"Měsíc Leden",    "Měsíc únor",     "Měsíc březen",
+                                       "Měsíc duben",    "Měsíc květen",   "Měsíc červen",
+                                       "Měsíc červenec", "Měsíc srpen",    "Měsíc září",
+                                       "Měsíc říjen",    "Měsíc listopad", "Měsíc prosinec"};
+const char* const chartNames[12] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
+                                    "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 const char* const oldCaptions[12] = {
-    "Měsíc leden - 2001",    "Měsíc únor - 2001",     "Měsíc březen - 2001",
-    "Měsíc duben - 2001",    "Měsíc květen - 2001",   "Měsíc červen - 2001",
-    "Měsíc červenec - 2001", "Měsíc srpen - 2001",    "Měsíc září - 2001",
-    "Měsíc říjen - 2001",    "Měsíc listopad - 2001", "Měsíc prosinec - 2001"};
+    "Měsíc leden - 2001",  "Měsíc únor - 2001",   "Měsíc březen - 2001",   "Měsíc duben - 2001",
+    "Měsíc květen - 2001", "Měsíc červen - 2001", "Měsíc červenec - 2001", "Měsíc srpen - 2001",
+    "Měsíc září - 2001",   "Měsíc říjen - 2001",  "Měsíc listopad - 2001", "Měsíc prosinec - 2001"};
 const char* const hints[12] = {
-    "Obsahuje záznamy měsíce Ledna",    "Obsahuje záznamy měsíce Února",
-    "Obsahuje záznamy měsíce Března",   "Obsahuje záznamy měsíce Dubna",
-    "Obsahuje záznamy měsíce Května",   "Obsahuje záznamy měsíce Června",
-    "Obsahuje záznamy měsíce Července", "Obsahuje záznamy měsíce Srpna",
-    "Obsahuje záznamy měsíce Září",     "Obsahuje záznamy měsíce Října",
+    "Obsahuje záznamy měsíce Ledna",     "Obsahuje záznamy měsíce Února",
+    "Obsahuje záznamy měsíce Března",    "Obsahuje záznamy měsíce Dubna",
+    "Obsahuje záznamy měsíce Května",    "Obsahuje záznamy měsíce Června",
+    "Obsahuje záznamy měsíce Července",  "Obsahuje záznamy měsíce Srpna",
+    "Obsahuje záznamy měsíce Září",      "Obsahuje záznamy měsíce Října",
     "Obsahuje záznamy měsíce Listopadu", "Obsahuje záznamy měsíce Prosince"};
 
 QString u(const char* text) {
@@ -121,7 +120,8 @@ void TestMenuTable::records_data() {
     QTest::addColumn<QString>("printCode");
     for (int n = 1; n <= 12; ++n) {
         QTest::addRow("1-%d", n) << 1 << n << QStringLiteral("Zaznam%1.db").arg(n)
-                                 << QStringLiteral("Ctrl+F%1").arg(n) << QStringLiteral("S%1").arg(n);
+                                 << QStringLiteral("Ctrl+F%1").arg(n)
+                                 << QStringLiteral("S%1").arg(n);
         QTest::addRow("2-%d", n) << 2 << n << QStringLiteral("Zaznam0%1.db").arg(n)
                                  << QStringLiteral("Shift+F%1").arg(n)
                                  << QStringLiteral("2S%1").arg(n);
@@ -160,8 +160,8 @@ void TestMenuTable::records() {
     QCOMPARE(print.caption, name);
 
     QCOMPARE(recordShortcut(group, n), shortcut);
-    QCOMPARE(recordStem(group, n), (group == 1 ? QStringLiteral("VlDt") : QStringLiteral("VlD")) +
-                                       QString::number(n));
+    QCOMPARE(recordStem(group, n),
+             (group == 1 ? QStringLiteral("VlDt") : QStringLiteral("VlD")) + QString::number(n));
 }
 
 void TestMenuTable::yearCharts_data() {
@@ -169,10 +169,14 @@ void TestMenuTable::yearCharts_data() {
     QTest::addColumn<QString>("submenu");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("yearKind");
-    QTest::newRow("line") << 0 << u("Křivkové grafy") << "Krivkovy" << "RKrivkovy";
-    QTest::newRow("column") << 1 << u("Sloupcové grafy") << "" << "RSloupcovy";
-    QTest::newRow("3D column") << 2 << u("Sloupcové 3D grafy") << "Sl3D" << "RSloupcovy3D";
-    QTest::newRow("pie") << 3 << u("Koláčové grafy") << "KOLAC" << "RKOLAC";
+    QTest::newRow("line") << 0 << u("Křivkové grafy") << "Krivkovy"
+                          << "RKrivkovy";
+    QTest::newRow("column") << 1 << u("Sloupcové grafy") << ""
+                            << "RSloupcovy";
+    QTest::newRow("3D column") << 2 << u("Sloupcové 3D grafy") << "Sl3D"
+                               << "RSloupcovy3D";
+    QTest::newRow("pie") << 3 << u("Koláčové grafy") << "KOLAC"
+                         << "RKOLAC";
 }
 
 void TestMenuTable::yearCharts() {
@@ -263,10 +267,10 @@ void TestMenuTable::placeholders() {
 
 void TestMenuTable::fixedEntriesHaveUniqueNames() {
     QSet<QString> names;
-    for (const auto* list : {&exitMenuEntries(), &consumptionEntries(), &phoneMenuEntries(),
-                             &addressMenuEntries(), &calendarMenuEntries(), &settingsEntriesBefore(),
-                             &backgroundEntries(), &backupEntries(), &infoMenuEntries(),
-                             &contextMenuEntries(), &previousYearConsumptionEntries()})
+    for (const auto* list :
+         {&exitMenuEntries(), &consumptionEntries(), &phoneMenuEntries(), &addressMenuEntries(),
+          &calendarMenuEntries(), &settingsEntriesBefore(), &backgroundEntries(), &backupEntries(),
+          &infoMenuEntries(), &contextMenuEntries(), &previousYearConsumptionEntries()})
         for (const MenuEntry& e : *list) {
             if (e.name.isEmpty())
                 continue;
