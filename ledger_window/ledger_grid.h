@@ -1,0 +1,97 @@
+// LedgerGrid: the database window's grid over the current ledger, with row marks, pick lists and cell editing.
+#pragma once
+
+#include <QDate>
+#include <QSet>
+#include <QStringList>
+#include <QTableView>
+
+class QMenu;
+
+namespace zlatkor {
+
+class LedgerCellDelegate;
+class LedgerGridModel;
+class MessageService;
+class PickLists;
+class TDataModule2;
+class TableModel;
+
+class LedgerGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum Column { DateColumn, TextColumn, AmountColumn, ColumnCount };
+
+    // Shows the table of `module` (the grid never opens or closes it). `messages` shows
+    // the complaints about typed dates and amounts; `today` fills the date pick list and
+    // gives the ledger year.
+    LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
+               const QStringList& quickTexts, QWidget* parent = nullptr);
+    ~LedgerGrid() override;
+
+    // Clears and refills both pick lists: today and the six days before it (today first),
+    // and the quick informative texts in table order.
+    void rebuildPickLists(const QDate& today, const QStringList& quickTexts);
+    QStringList datePickList() const;
+    QStringList textPickList() const;
+
+    // Year of dates typed without one ("5.1.", "5.1"); today's year unless set.
+    void setLedgerYear(int year);
+    int ledgerYear() const;
+
+    // Marks keyed by the rows' `Kratky - Short`; they live as long as the grid.
+    QSet<int> marks() const;
+    void setMarks(const QSet<int>& runningNumbers);
+    bool isRowMarked(int row) const;
+    void toggleMark(int row); // also by a click in the mark column and by Space
+
+    void setBackgroundColour(const QColor& colour); // `BckgDatabaze`
+    QColor backgroundColour() const;
+
+    // The grid's pop-up menu (not owned; the window sets the one of its kind).
+    void setGridMenu(QMenu* menu);
+    QMenu* gridMenu() const;
+
+    // "Přidat nad položku": an empty row above the current one with its date cell in
+    // editing. The Insert key calls this too, so the window's entry should call it as well.
+    void insertRowAbove();
+
+    // The cell being edited: write it (as when leaving the cell) or drop what was typed.
+    bool isEditingCell() const;
+    void commitPendingEdit();
+    void cancelPendingEdit();
+
+    LedgerGridModel* gridModel() const { return m_gridModel; }
+    TableModel* tableModel() const { return m_tableModel; }
+
+signals:
+    void marksChanged(const QSet<int>& runningNumbers);
+    void deleteRequested(); // Ctrl+Delete: the window asks its delete confirmation
+    void focusEntered();    // the focus came into the grid from outside (the total is recomputed)
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void setUpLook();
+    void sizeColumns();
+    void followTable();
+    void moveToNextCell();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool ownsWidget(const QWidget* widget) const;
+
+    TDataModule2& m_module;
+    TableModel* m_tableModel = nullptr;
+    LedgerGridModel* m_gridModel = nullptr;
+    PickLists* m_pickLists = nullptr;
+    LedgerCellDelegate* m_delegate = nullptr;
+    QMenu* m_gridMenu = nullptr;
+    bool m_syncing = false;
+};
+
+} // namespace zlatkor
