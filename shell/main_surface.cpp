@@ -50,6 +50,7 @@ void MainSurface::createStatusBar() {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setAutoFillBackground(true); // stays readable over a dark picture
     m_statusBar->setToolTip(QStringLiteral("Zlatkor pro rok 2009."));
     m_statusBar->setStatusTip(QStringLiteral("Zlatkor pro rok 2009."));
     m_panel0 = centredPanel(QStringLiteral("Zlatkor"), m_statusBar);
