@@ -9,6 +9,7 @@
 #include "shell/program_folder.h"
 #include "shell/startup.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -21,7 +22,8 @@ void measureStartup(const QElapsedTimer& since) {
     if (qEnvironmentVariableIsEmpty("ZLATKOR_MEASURE_STARTUP"))
         return;
     QTimer::singleShot(0, qApp, [since] {
-        QTextStream(stdout) << "startup-ms " << since.elapsed() << Qt::endl;
+        QTextStream(stdout) << "startup-ms " << since.elapsed() << " shown-at-epoch-ms "
+                            << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
         qApp->quit();
     });
 }
