@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolButton>
@@ -21,8 +22,10 @@ CaptionButtons::CaptionButtons(QMainWindow* window, GradientCaption* caption)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    m_widget1 = addButton(QStringLiteral("Widget1"), QStringLiteral("Spořič od programu"));
-    m_widget2 = addButton(QStringLiteral("Widget2"), QStringLiteral("Spořič obrazovky"));
+    m_widget1 = addButton(QStringLiteral("Widget1"), QStringLiteral("Spořič od programu"),
+                          QStringLiteral(":/shell/icons/preferences-desktop-screensaver.png"));
+    m_widget2 = addButton(QStringLiteral("Widget2"), QStringLiteral("Spořič obrazovky"),
+                          QStringLiteral(":/shell/icons/video-display.png"));
     row->addWidget(m_widget1);
     row->addWidget(m_widget2);
     adjustSize();
@@ -32,10 +35,13 @@ CaptionButtons::CaptionButtons(QMainWindow* window, GradientCaption* caption)
     hide();
 }
 
-QToolButton* CaptionButtons::addButton(const QString& name, const QString& hint) {
+QToolButton* CaptionButtons::addButton(const QString& name, const QString& hint,
+                                       const QString& iconPath) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
-    button->setText(QStringLiteral("S"));
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(QSize(ButtonSize - 4, ButtonSize - 4));
+    button->setAutoRaise(true);
     button->setToolTip(hint);
     button->setStatusTip(hint);
     button->setFixedSize(ButtonSize, ButtonSize);

@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* addButton(const QString& name, const QString& hint);
+    QToolButton* addButton(const QString& name, const QString& hint, const QString& iconPath);
     void placeInCaption();
 
     QMainWindow* m_window;
