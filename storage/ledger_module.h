@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace zlatkor {
 
@@ -40,6 +41,8 @@ public:
     const QSet<int>& marks() const { return m_marks; }
     bool FiltrujZaznam(const Table& table, int storedRow) const; // the filter decision
 
+    static TotalColor colorOf(Money total);
+
     // Editing with the module's error announcements ("Chyba ve výmazu", "Chyba Editace",
     // "Chyba v potvrzování"): the message is announced, then the engine's error is rethrown.
     void deleteRow();
@@ -47,13 +50,15 @@ public:
     void postRow();
 
 signals:
-    void statusText(const QString& text);  // panel 1 of the main window's status bar
-    void busyChanged(bool busy);           // stands for the hourglass cursor
-    void totalCalculating();               // the total label shows "Moment..."
+    void statusText(const QString& text); // panel 1 of the main window's status bar
+    void busyChanged(bool busy);          // stands for the hourglass cursor
+    void totalCalculating();              // the total label shows "Moment..."
     void totalChanged(const QString& text, zlatkor::TDataModule2::TotalColor color);
     void errorAnnounced(const QString& message); // shown in a message box, then the error follows
 
 private:
+    void announceAndRethrow(const QString& message, const std::function<void()>& operation);
+
     Table m_table;
     QString m_rememberedName;
     Money m_total;
