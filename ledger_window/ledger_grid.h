@@ -1,17 +1,20 @@
 // LedgerGrid: the database window's grid over the current ledger, with row marks, pick lists and cell editing.
 #pragma once
 
+#include "ledger_window/ledger_grid_model.h"
+
 #include <QDate>
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
+
+#include <memory>
 
 class QMenu;
 
 namespace zlatkor {
 
 class LedgerCellDelegate;
-class LedgerGridModel;
 class MessageService;
 class PickLists;
 class TDataModule2;
@@ -20,7 +23,12 @@ class TableModel;
 class LedgerGrid : public QTableView {
     Q_OBJECT
 public:
-    enum Column { DateColumn, TextColumn, AmountColumn, ColumnCount };
+    enum Column {
+        DateColumn = LedgerGridModel::DateColumn,
+        TextColumn = LedgerGridModel::TextColumn,
+        AmountColumn = LedgerGridModel::AmountColumn,
+        ColumnCount = LedgerGridModel::ColumnCount
+    };
 
     // Shows the table of `module` (the grid never opens or closes it). `messages` shows
     // the complaints about typed dates and amounts; `today` fills the date pick list and
@@ -72,7 +80,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -81,6 +89,7 @@ private:
     void setUpLook();
     void sizeColumns();
     void followTable();
+    void toggleMarkAt(int row);
     void moveToNextCell();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool ownsWidget(const QWidget* widget) const;
@@ -88,7 +97,7 @@ private:
     TDataModule2& m_module;
     TableModel* m_tableModel = nullptr;
     LedgerGridModel* m_gridModel = nullptr;
-    PickLists* m_pickLists = nullptr;
+    std::unique_ptr<PickLists> m_pickLists;
     LedgerCellDelegate* m_delegate = nullptr;
     QMenu* m_gridMenu = nullptr;
     bool m_syncing = false;

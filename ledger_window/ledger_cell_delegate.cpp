@@ -1,0 +1,167 @@
+#include "ledger_window/ledger_cell_delegate.h"
+
+#include "ledger_window/ledger_grid_model.h"
+#include "ledger_window/pick_lists.h"
+#include "platform/message_service.h"
+#include "storage/formatting.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace zlatkor {
+
+namespace {
+
+QComboBox* pickListEditor(QWidget* parent, const QStringList& items)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(12);
+    combo->addItems(items);
+    combo->setFrame(false);
+    combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    combo->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    return combo;
+}
+
+QLineEdit* lineEditOf(QWidget* editor)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
+// The parser's plain message names what was typed; a detailed one speaks for itself.
+QString complaint(const QString& error, const QString& typed)
+{
+    if (error == invalidDateMessage() || error == invalidAmountMessage())
+        return error + QStringLiteral(": ") + typed;
+    return error;
+}
+
+} // namespace
+
+LedgerCellDelegate::LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
+                                       QObject* parent)
+    : QStyledItemDelegate(parent), m_pickLists(pickLists), m_messages(messages),
+      m_year(QDate::currentDate().year())
+{
+}
+
+LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& typed) const
+{
+    const QString text = typed.trimmed();
+    switch (column) {
+    case LedgerGridModel::DateColumn: {
+        if (text.isEmpty())
+            return {};
+        const ParseResult<QDate> date = parseDate(text, m_year);
+        if (!date.isValid())
+            return {{}, complaint(date.error(), text)};
+        return {date.value(), {}};
+    }
+    case LedgerGridModel::AmountColumn: {
+        if (text.isEmpty())
+            return {};
+        const ParseResult<Money> amount = parseAmount(text);
+        if (!amount.isValid())
+            return {{}, complaint(amount.error(), text)};
+        return {qint64(amount.value().units()), {}};
+    }
+    default:
+        return {typed, {}};
+    }
+}
+
+QWidget* LedgerCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const
+{
+    QWidget* editor = nullptr;
+    switch (index.column()) {
+    case LedgerGridModel::DateColumn:
+        editor = pickListEditor(parent, m_pickLists.dates());
+        break;
+    case LedgerGridModel::TextColumn:
+        editor = pickListEditor(parent, m_pickLists.texts());
+        break;
+    default: {
+        auto* line = new QLineEdit(parent);
+        line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->setFrame(false);
+        editor = line;
+    }
+    }
+    const auto* model = qobject_cast<const LedgerGridModel*>(index.model());
+    const int size = model ? model->fieldSize(index.column()) : 0;
+    if (size > 0)
+        lineEditOf(editor)->setMaxLength(size);
+    editor->setFont(option.font);
+    return editor;
+}
+
+QString LedgerCellDelegate::editText(const QModelIndex& index) const
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (value.isNull())
+        return {};
+    switch (index.column()) {
+    case LedgerGridModel::DateColumn:
+        return formatDate(value.toDate());
+    case LedgerGridModel::AmountColumn:
+        return formatPlain(Money::fromUnits(value.toLongLong()));
+    default:
+        return value.toString();
+    }
+}
+
+void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentIndex(-1);
+    QLineEdit* line = lineEditOf(editor);
+    if (!line)
+        return;
+    line->setText(editText(index));
+    line->selectAll();
+}
+
+QString LedgerCellDelegate::editorText(const QWidget* editor)
+{
+    const QLineEdit* line = lineEditOf(const_cast<QWidget*>(editor));
+    return line ? line->text() : QString();
+}
+
+void LedgerCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const
+{
+    const QString typed = editorText(editor);
+    if (typed == editText(index))
+        return; // nothing changed: no write
+    const Reading reading = read(index.column(), typed);
+    if (!reading.error.isEmpty()) {
+        complain(reading.error);
+        return;
+    }
+    model->setData(index, reading.value, Qt::EditRole);
+}
+
+void LedgerCellDelegate::complain(const QString& message) const
+{
+    // A modal box now would take the focus from the editor while the view still
+    // commits it; show it once the view has closed the editor.
+    MessageService* messages = &m_messages;
+    QTimer::singleShot(0, this, [messages, message] {
+        messages->showMessage(message, MessageKind::Warning);
+    });
+}
+
+void LedgerCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+} // namespace zlatkor

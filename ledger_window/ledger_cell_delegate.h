@@ -1,0 +1,51 @@
+// LedgerCellDelegate: the editors of the ledger grid's cells and the reading of what the user typed.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace zlatkor {
+
+class MessageService;
+class PickLists;
+
+class LedgerCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Reads the pick lists whenever an editor opens; complains through `messages`.
+    LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
+                       QObject* parent = nullptr);
+
+    void setLedgerYear(int year) { m_year = year; }
+    int ledgerYear() const { return m_year; }
+
+    // The value a typed text stands for in a column: a date, money units, a text, or a
+    // null value for an emptied date or amount. An invalid text gives the message to show.
+    struct Reading {
+        QVariant value;
+        QString error;
+    };
+    Reading read(int column, const QString& typed) const;
+
+    // Date and text cells get an editable pick list, the amount a line edit; what is in
+    // the cell is selected so that typing replaces it.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // An invalid entry is not written: the message is shown once the editor has closed.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    static QString editorText(const QWidget* editor);
+
+private:
+    QString editText(const QModelIndex& index) const;
+    void complain(const QString& message) const;
+
+    const PickLists& m_pickLists;
+    MessageService& m_messages;
+    int m_year;
+};
+
+} // namespace zlatkor

@@ -1,0 +1,364 @@
+#include "ledger_window/ledger_grid.h"
+
+#include "ledger_window/ledger_cell_delegate.h"
+#include "ledger_window/pick_lists.h"
+#include "platform/message_service.h"
+#include "storage/formatting.h"
+#include "storage/ledger_module.h"
+#include "storage/table_model.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+namespace zlatkor {
+
+namespace {
+const QColor DefaultBackground(255, 255, 204); // light yellow, `BckgDatabaze` when absent
+const QString WidestDate = QStringLiteral("88.88.8888");
+const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč
+} // namespace
+
+LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
+                       const QStringList& quickTexts, QWidget* parent)
+    : QTableView(parent), m_module(module), m_pickLists(std::make_unique<PickLists>())
+{
+    m_tableModel = new TableModel(module.table(), LedgerGridModel::tableColumns(), this);
+    m_tableModel->setMoneyFormatter([](Money amount) { return formatTotal(amount); });
+    m_gridModel = new LedgerGridModel(module, this);
+    m_gridModel->setSourceModel(m_tableModel);
+    m_delegate = new LedgerCellDelegate(*m_pickLists, messages, this);
+    m_delegate->setLedgerYear(today.year());
+    setItemDelegate(m_delegate);
+    setModel(m_gridModel);
+    rebuildPickLists(today, quickTexts);
+    setUpLook();
+
+    connect(m_tableModel, &TableModel::currentRowChanged, this, &LedgerGrid::followTable);
+    connect(m_gridModel, &QAbstractItemModel::modelReset, this, &LedgerGrid::followTable);
+    connect(m_gridModel, &LedgerGridModel::marksChanged, this, &LedgerGrid::marksChanged);
+    // Shown once the editor has closed, like the complaints about typed values.
+    connect(
+        m_gridModel, &LedgerGridModel::writeFailed, this,
+        [&messages](const QString& message) { messages.showMessage(message, MessageKind::Error); },
+        Qt::QueuedConnection);
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, &LedgerGrid::toggleMarkAt);
+    connect(qApp, &QApplication::focusChanged, this, &LedgerGrid::onFocusChanged);
+    followTable();
+}
+
+LedgerGrid::~LedgerGrid() = default;
+
+void LedgerGrid::setUpLook()
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QPalette look = palette();
+    look.setColor(QPalette::All, QPalette::HighlightedText, Qt::white);
+    setPalette(look);
+    setBackgroundColour(DefaultBackground);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setHighlightSections(false);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+
+    // Uniform rows: the header never measures row contents, so 32 000 rows cost nothing.
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    rows->setHighlightSections(false);
+    rows->setSectionsClickable(true);
+    sizeColumns();
+}
+
+void LedgerGrid::sizeColumns()
+{
+    const QFontMetrics metrics(font());
+    const int margin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+
+    // The date cell's editor is a pick list: leave room for its arrow too.
+    QComboBox probe;
+    probe.setEditable(true);
+    probe.setFont(font());
+    probe.addItem(WidestDate);
+    const int dateWidth = qMax(probe.sizeHint().width(),
+                               metrics.horizontalAdvance(WidestDate) + margin);
+    const int amountWidth = metrics.horizontalAdvance(formatTotal(WidestAmount)) + margin;
+    setColumnWidth(DateColumn, dateWidth);
+    setColumnWidth(AmountColumn, amountWidth);
+
+    const int rowHeight = metrics.height() + 6;
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setFixedWidth(
+        metrics.horizontalAdvance(LedgerGridModel::CurrentSign + LedgerGridModel::MarkSign) +
+        12);
+}
+
+void LedgerGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeColumns();
+}
+
+void LedgerGrid::rebuildPickLists(const QDate& today, const QStringList& quickTexts)
+{
+    m_pickLists->rebuild(today, quickTexts);
+}
+
+QStringList LedgerGrid::datePickList() const
+{
+    return m_pickLists->dates();
+}
+
+QStringList LedgerGrid::textPickList() const
+{
+    return m_pickLists->texts();
+}
+
+void LedgerGrid::setLedgerYear(int year)
+{
+    m_delegate->setLedgerYear(year);
+}
+
+int LedgerGrid::ledgerYear() const
+{
+    return m_delegate->ledgerYear();
+}
+
+QSet<int> LedgerGrid::marks() const
+{
+    return m_gridModel->marks();
+}
+
+void LedgerGrid::setMarks(const QSet<int>& runningNumbers)
+{
+    m_gridModel->setMarks(runningNumbers);
+}
+
+bool LedgerGrid::isRowMarked(int row) const
+{
+    return m_gridModel->isMarked(row);
+}
+
+void LedgerGrid::toggleMark(int row)
+{
+    if (row >= 0 && row < m_gridModel->rowCount())
+        m_gridModel->toggleMark(row);
+}
+
+void LedgerGrid::toggleMarkAt(int row)
+{
+    if (row < 0 || row >= m_gridModel->rowCount())
+        return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : int(DateColumn);
+    setCurrentIndex(m_gridModel->index(row, column));
+    toggleMark(row);
+}
+
+void LedgerGrid::setBackgroundColour(const QColor& colour)
+{
+    QPalette look = palette();
+    look.setColor(QPalette::All, QPalette::Base, colour);
+    setPalette(look);
+}
+
+QColor LedgerGrid::backgroundColour() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void LedgerGrid::setGridMenu(QMenu* menu)
+{
+    m_gridMenu = menu;
+}
+
+QMenu* LedgerGrid::gridMenu() const
+{
+    return m_gridMenu;
+}
+
+void LedgerGrid::insertRowAbove()
+{
+    Table& table = m_module.table();
+    if (!table.isOpen())
+        return;
+    commitPendingEdit();
+    table.insert();
+    const QModelIndex cell = m_gridModel->index(m_tableModel->currentRow(), DateColumn);
+    setCurrentIndex(cell);
+    scrollTo(cell);
+    setFocus(Qt::OtherFocusReason);
+    edit(cell);
+}
+
+bool LedgerGrid::isEditingCell() const
+{
+    return state() == QAbstractItemView::EditingState;
+}
+
+void LedgerGrid::commitPendingEdit()
+{
+    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void LedgerGrid::cancelPendingEdit()
+{
+    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
+    if (editor)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void LedgerGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter writes the cell (the delegate has committed it) and moves on like Tab,
+    // without opening the next editor.
+    const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
+    Table& table = m_module.table();
+    // Esc on a row inserted and not written yet takes the row away again.
+    if (hint == QAbstractItemDelegate::RevertModelCache && table.isOpen() &&
+        table.state() == Table::State::Insert)
+        table.cancel();
+    if (enter)
+        moveToNextCell();
+}
+
+void LedgerGrid::moveToNextCell()
+{
+    const QModelIndex next = moveCursor(MoveNext, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+QModelIndex LedgerGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid())
+        return QTableView::moveCursor(cursorAction, modifiers);
+    // Along the row, then on to the next row's first cell; no wrap past either end.
+    int row = current.row();
+    int column = current.column();
+    const int lastColumn = ColumnCount - 1;
+    if (cursorAction == MoveNext) {
+        if (column < lastColumn)
+            ++column;
+        else if (row + 1 < m_gridModel->rowCount())
+            ++row, column = 0;
+    } else {
+        if (column > 0)
+            --column;
+        else if (row > 0)
+            --row, column = lastColumn;
+    }
+    return m_gridModel->index(row, column);
+}
+
+void LedgerGrid::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Insert:
+        if (plain) {
+            insertRowAbove();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (modifiers == Qt::ControlModifier) {
+            emit deleteRequested();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (plain && !isEditingCell()) {
+            toggleMark(currentIndex().row());
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain && !isEditingCell()) {
+            moveToNextCell();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void LedgerGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_gridMenu) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex at = indexAt(event->pos());
+    if (at.isValid() && at.row() != currentIndex().row())
+        setCurrentIndex(at);
+    m_gridMenu->exec(event->globalPos());
+}
+
+void LedgerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid() || current.row() == m_tableModel->currentRow())
+        return;
+    QScopedValueRollback<bool> guard(m_syncing, true);
+    m_tableModel->setCurrentRow(current.row());
+}
+
+void LedgerGrid::followTable()
+{
+    if (m_syncing)
+        return;
+    const int row = m_tableModel->currentRow();
+    if (row < 0 || row >= m_gridModel->rowCount())
+        return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() == row)
+        return;
+    QScopedValueRollback<bool> guard(m_syncing, true);
+    const QModelIndex cell =
+        m_gridModel->index(row, current.isValid() ? current.column() : int(DateColumn));
+    setCurrentIndex(cell);
+    scrollTo(cell);
+}
+
+bool LedgerGrid::ownsWidget(const QWidget* widget) const
+{
+    // Walks past window borders: the pick list's pop-up belongs to the grid too.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void LedgerGrid::onFocusChanged(QWidget* old, QWidget* now)
+{
+    if (ownsWidget(now) && !ownsWidget(old))
+        emit focusEntered();
+}
+
+} // namespace zlatkor

@@ -1,0 +1,207 @@
+#include "ledger_window/ledger_grid_model.h"
+
+#include "platform/error.h"
+#include "storage/ledger_module.h"
+#include "widgets/setting_color.h"
+
+namespace zlatkor {
+
+namespace {
+const QString ColourField = QStringLiteral("Cislo");
+const QString RunningNumberField = QStringLiteral("Kratky - Short");
+} // namespace
+
+const QColor LedgerGridModel::MarkedBackground = QColor(192, 192, 192);
+const QString LedgerGridModel::MarkSign = QStringLiteral("\u2713");
+const QString LedgerGridModel::CurrentSign = QStringLiteral("\u25BA");
+
+QString LedgerGridModel::columnField(int column)
+{
+    switch (column) {
+    case DateColumn:
+        return QStringLiteral("Datum");
+    case TextColumn:
+        return QStringLiteral("Text 80");
+    case AmountColumn:
+        return QStringLiteral("Castka");
+    default:
+        return {};
+    }
+}
+
+QVector<TableModel::Column> LedgerGridModel::tableColumns()
+{
+    return {{columnField(DateColumn), QStringLiteral("Datum")},
+            {columnField(TextColumn), QStringLiteral("Informační text")},
+            {columnField(AmountColumn), QStringLiteral("Částka")}};
+}
+
+LedgerGridModel::LedgerGridModel(TDataModule2& module, QObject* parent)
+    : QIdentityProxyModel(parent), m_module(module)
+{
+    connect(&m_module.table(), &Table::currentRowChanged, this,
+            &LedgerGridModel::followCurrentRow);
+    connect(this, &QAbstractItemModel::modelReset, this, &LedgerGridModel::followCurrentRow);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &LedgerGridModel::followCurrentRow);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &LedgerGridModel::followCurrentRow);
+}
+
+int LedgerGridModel::fieldIndex(const QString& name) const
+{
+    const Table& table = m_module.table();
+    return table.isOpen() ? table.fieldIndex(name) : -1;
+}
+
+QVariant LedgerGridModel::storedValue(int row, const QString& field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0 || row < 0)
+        return {};
+    const Table& table = m_module.table();
+    return table.valueAt(table.storedRowOfVisible(row), index);
+}
+
+QColor LedgerGridModel::rowColour(int row) const
+{
+    const QVariant value = storedValue(row, ColourField);
+    const qint64 colour = value.isNull() ? 0 : qint64(value.toDouble());
+    if (colour <= 0 || colour > 0xFFFFFF)
+        return QColor(Qt::black);
+    return colorFromSetting(int(colour), QColor(Qt::black));
+}
+
+int LedgerGridModel::runningNumber(int row) const
+{
+    if (row < 0 || row >= rowCount() || fieldIndex(RunningNumberField) < 0)
+        return -1;
+    // An unnumbered row counts as 0, as the marked-rows filter reads it.
+    return storedValue(row, RunningNumberField).toInt();
+}
+
+int LedgerGridModel::fieldSize(int column) const
+{
+    const int index = fieldIndex(columnField(column));
+    if (index < 0)
+        return 0;
+    const FieldDef& def = m_module.table().fieldDef(index);
+    return def.type == FieldType::Text ? def.size : 0;
+}
+
+QVariant LedgerGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::ForegroundRole:
+        return rowColour(index.row());
+    case Qt::BackgroundRole:
+        return isMarked(index.row()) ? QVariant(MarkedBackground) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (index.column() == AmountColumn ? Qt::AlignRight
+                                                                   : Qt::AlignLeft));
+    default:
+        return QIdentityProxyModel::data(index, role);
+    }
+}
+
+QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Vertical)
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    if (section < 0 || section >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return (section == m_currentRow ? CurrentSign : QString()) +
+               (isMarked(section) ? MarkSign : QString());
+    case Qt::BackgroundRole:
+        return isMarked(section) ? QVariant(MarkedBackground) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    Table& table = m_module.table();
+    const bool pendingHere =
+        table.state() != Table::State::Browse && table.recNo() == index.row() + 1;
+    const Bookmark before = table.bookmark();
+    try {
+        if (!pendingHere)
+            table.setRecNo(index.row() + 1);
+        const Bookmark written = table.bookmark();
+        m_module.editRow();
+        table.setValue(columnField(index.column()), value);
+        m_module.postRow();
+        // A cell written while the table stood elsewhere leaves the table there.
+        if (before != NoBookmark && before != written)
+            table.gotoBookmark(before);
+        return true;
+    } catch (const StorageError& error) {
+        table.cancel();
+        emit writeFailed(error.message());
+        return false;
+    }
+}
+
+bool LedgerGridModel::isMarked(int row) const
+{
+    if (m_marks.isEmpty())
+        return false;
+    const int key = runningNumber(row);
+    return key >= 0 && m_marks.contains(key);
+}
+
+void LedgerGridModel::toggleMark(int row)
+{
+    const int key = runningNumber(row);
+    if (key < 0)
+        return;
+    m_marks.toggle(key);
+    markRowChanged(row);
+    emit marksChanged(m_marks.all());
+}
+
+void LedgerGridModel::setMarks(const QSet<int>& runningNumbers)
+{
+    if (!m_marks.set(runningNumbers))
+        return;
+    repaintAllMarks();
+    emit marksChanged(m_marks.all());
+}
+
+void LedgerGridModel::markRowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole});
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+void LedgerGridModel::repaintAllMarks()
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), {Qt::BackgroundRole});
+    emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+}
+
+void LedgerGridModel::followCurrentRow()
+{
+    const Table& table = m_module.table();
+    const int now = table.isOpen() && !table.isEmpty() ? table.recNo() - 1 : -1;
+    const int before = m_currentRow;
+    m_currentRow = now;
+    const int rows = rowCount();
+    for (int row : {before, now})
+        if (row >= 0 && row < rows)
+            emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+} // namespace zlatkor
