@@ -1,0 +1,310 @@
+// The current ledger against plain SQLite doing the same work: Soubor with the activation walk
+// (first and repeated), ReCalc, insert above the first row with its post, delete; 10 000 and
+// 32 000 rows.
+#include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
+#include "tests/support/raw_table_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace zlatkor;
+
+namespace {
+
+const QString LedgerName = QStringLiteral("Leden.db");
+
+// A program folder of its own holding Data/Leden.db, made the current directory.
+class LedgerFolder {
+public:
+    explicit LedgerFolder(int rows) : m_rows(rows) {
+        QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
+        QDir::setCurrent(m_dir.path());
+        refill();
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("Data/Leden.db")); }
+    int rows() const { return m_rows; }
+    void refill() const {
+        QFile::remove(path());
+        test::createLedgerFile(path(), m_rows, 40);
+    }
+    // Running numbers out of order, as after rows were moved about in another program.
+    void scramble() const {
+        test::RawTableFile(path()).exec(
+            QStringLiteral("UPDATE data SET \"Kratky - Short\" = (rowid * 7919) % %1 + 1")
+                .arg(m_rows));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_rows;
+};
+
+class PlainDb {
+public:
+    explicit PlainDb(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        exec("PRAGMA journal_mode=DELETE");
+        exec("PRAGMA synchronous=FULL");
+    }
+    ~PlainDb() {
+        for (sqlite3_stmt* statement : m_statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+    void exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+        m_statements.push_back(statement);
+        return statement;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_statements;
+};
+
+struct PlainRow {
+    sqlite3_int64 rowid;
+    sqlite3_int64 number;
+};
+
+// Every column of every row in row order, as an open reads them; keeps what the walk needs.
+std::vector<PlainRow> readAll(PlainDb& db) {
+    std::vector<PlainRow> rows;
+    sqlite3_stmt* select =
+        db.prepare("SELECT rowid, \"Kratky - Short\", * FROM data ORDER BY _order");
+    const int columns = sqlite3_column_count(select);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 2; i < columns; ++i) {
+            if (sqlite3_column_type(select, i) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text(select, i));
+        }
+        rows.push_back({sqlite3_column_int64(select, 0), sqlite3_column_int64(select, 1)});
+    }
+    return rows;
+}
+
+// The activation floor: read the table, then write the changed running numbers in one
+// transaction (the fixture's supplements are all filled, so only numbers change).
+void plainActivation(const QString& path) {
+    PlainDb db(path);
+    db.exec("BEGIN");
+    const std::vector<PlainRow> rows = readAll(db);
+    db.exec("COMMIT");
+    sqlite3_stmt* update = db.prepare("UPDATE data SET \"Kratky - Short\" = ? WHERE rowid = ?");
+    bool writing = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const sqlite3_int64 number = sqlite3_int64(i + 1);
+        if (rows[i].number == number)
+            continue;
+        if (!writing) {
+            db.exec("BEGIN IMMEDIATE");
+            writing = true;
+        }
+        sqlite3_bind_int64(update, 1, number);
+        sqlite3_bind_int64(update, 2, rows[i].rowid);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+    }
+    if (writing)
+        db.exec("COMMIT");
+}
+
+qint64 plainTotal(sqlite3_stmt* select, PlainDb& db) {
+    db.exec("BEGIN");
+    qint64 total = 0;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        total += sqlite3_column_int64(select, 0) + sqlite3_column_int64(select, 1);
+    sqlite3_reset(select);
+    db.exec("COMMIT");
+    return total;
+}
+
+const char* TotalSql = "SELECT \"Castka\", \"Cena\" FROM data ORDER BY _order";
+
+void BM_FirstActivation_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    for (auto _ : state) {
+        state.PauseTiming();
+        module.table().close();
+        folder.scramble();
+        state.ResumeTiming();
+        module.Soubor(LedgerName);
+        activationWalk(module.table(), QString());
+    }
+}
+
+// The walk alone on an open table, to tell its share from the open's.
+void BM_FirstActivationWalkOnly_Module(benchmark::State& state)
+{
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.scramble();
+        module.table().refresh();
+        state.ResumeTiming();
+        activationWalk(module.table(), QString());
+    }
+}
+
+void BM_FirstActivation_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.scramble();
+        state.ResumeTiming();
+        plainActivation(folder.path());
+    }
+}
+
+void BM_RepeatActivation_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    for (auto _ : state) {
+        module.Soubor(LedgerName);
+        activationWalk(module.table(), QString());
+    }
+}
+
+// The window coming back from a dialog: the walk alone, the table already open.
+void BM_RepeatActivationWalkOnly_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    for (auto _ : state)
+        activationWalk(module.table(), QString());
+}
+
+void BM_RepeatActivation_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    for (auto _ : state)
+        plainActivation(folder.path());
+}
+
+void BM_ReCalc_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    for (auto _ : state) {
+        module.ReCalc();
+        benchmark::DoNotOptimize(module.total());
+    }
+}
+
+void BM_ReCalc_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    PlainDb db(folder.path());
+    sqlite3_stmt* select = db.prepare(TotalSql);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainTotal(select, db));
+}
+
+// The post recomputes the total, as every written row does.
+void BM_InsertAboveFirst_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    Table& table = module.table();
+    for (auto _ : state) {
+        table.first();
+        table.insert();
+        table.setText(ledgerField::Text, QStringLiteral("Nový řádek"));
+        table.setMoney(ledgerField::Amount, Money::fromKoruny(-100));
+        module.postRow();
+    }
+}
+
+void BM_InsertAboveFirst_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    PlainDb db(folder.path());
+    sqlite3_stmt* insert = db.prepare("INSERT INTO data (\"Text 80\", \"Castka\", "
+                                      "\"Autoincrement\", _order) VALUES (?, ?, ?, ?)");
+    sqlite3_stmt* select = db.prepare(TotalSql);
+    const QByteArray text = QStringLiteral("Nový řádek").toUtf8();
+    sqlite3_int64 order = 0;
+    sqlite3_int64 number = state.range(0);
+    for (auto _ : state) {
+        db.exec("BEGIN IMMEDIATE");
+        sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 2, -1000000);
+        sqlite3_bind_int64(insert, 3, ++number);
+        sqlite3_bind_int64(insert, 4, order -= 1024);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        db.exec("COMMIT");
+        benchmark::DoNotOptimize(plainTotal(select, db));
+    }
+}
+
+void BM_DeleteRow_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    for (auto _ : state) {
+        if (module.table().recordCount() < folder.rows() / 2) {
+            state.PauseTiming();
+            module.table().close();
+            folder.refill();
+            module.Soubor(LedgerName);
+            state.ResumeTiming();
+        }
+        module.table().setRecNo(module.table().recordCount() / 2);
+        module.deleteRow();
+    }
+}
+
+void BM_DeleteRow_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    auto db = std::make_unique<PlainDb>(folder.path());
+    sqlite3_stmt* remove = db->prepare("DELETE FROM data WHERE rowid = ?");
+    sqlite3_int64 rowid = folder.rows() / 2;
+    for (auto _ : state) {
+        if (rowid > folder.rows()) {
+            state.PauseTiming();
+            db.reset();
+            folder.refill();
+            db = std::make_unique<PlainDb>(folder.path());
+            remove = db->prepare("DELETE FROM data WHERE rowid = ?");
+            rowid = folder.rows() / 2;
+            state.ResumeTiming();
+        }
+        db->exec("BEGIN IMMEDIATE");
+        sqlite3_bind_int64(remove, 1, rowid++);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        db->exec("COMMIT");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstActivationWalkOnly_Module)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatActivationWalkOnly_Module)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReCalc_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReCalc_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAboveFirst_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertAboveFirst_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteRow_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteRow_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
