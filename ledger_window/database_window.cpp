@@ -1,0 +1,505 @@
+#include "ledger_window/database_window.h"
+
+#include "ledger_window/clock_label.h"
+#include "ledger_window/database_kind.h"
+#include "ledger_window/delete_dialog.h"
+#include "ledger_window/hidden_data_lamp.h"
+#include "ledger_window/ledger_grid.h"
+#include "ledger_window/ledger_menus.h"
+#include "ledger_window/ledger_status_bar.h"
+#include "ledger_window/settings_menu.h"
+#include "ledger_window/splash_picture.h"
+#include "ledger_window/text_bar.h"
+#include "ledger_window/window_placement.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
+#include "shell/registry.h"
+#include "storage/data_folders.h"
+#include "storage/formatting.h"
+#include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
+#include "storage/quick_texts_module.h"
+#include "widgets/background_widget.h"
+#include "widgets/setting_color.h"
+#include "widgets/window_background.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zlatkor {
+
+int TForm3::s_kind = DatabaseKind::Month;
+
+namespace {
+
+const QString Nastaveni = QStringLiteral("Nastaveni");
+
+QColor defaultChooseColour(const QColor& initial, QWidget* parent) {
+    return QColorDialog::getColor(initial, parent);
+}
+
+void setRunFrm(bool on) {
+    Registry flags(QStringLiteral("RunFrm"));
+    if (flags.readBool(QStringLiteral("RunFrm")) != on)
+        flags.writeBool(QStringLiteral("RunFrm"), on);
+}
+
+} // namespace
+
+void TForm3::TypDatabaze(int kind) {
+    s_kind = kind;
+}
+
+int TForm3::typDatabaze() {
+    return s_kind;
+}
+
+TForm3::TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host, QWidget* parent)
+    : QDialog(parent), m_ledger(ledger), m_quickTexts(quickTexts), m_host(host), m_kind(s_kind),
+      m_section(QString(), zlatkor::settingsSection(s_kind)), m_chooseColour(defaultChooseColour) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resolveSettingsFile();
+    IniEntry general(m_settingsFile, Nastaveni);
+    general.setErrorHandler([](const QString&) {});
+    if (general.readBool(QStringLiteral("Scr")))
+        showSplash(splashPictureFile());
+    reported([this] {
+        IniEntry months(m_settingsFile, QStringLiteral("SetMesice"));
+        months.writeString(QStringLiteral("Directory"), m_settingsFile);
+    });
+    buildContents();
+    connectParts();
+    setPlacementRemembered(false);
+}
+
+TForm3::~TForm3() {
+    if (!m_closed)
+        m_host.setDatabaseHintPanel({});
+    reported([this] { writePendingEdit(); });
+    m_ledger.table().close();
+    reported([] { setRunFrm(false); });
+}
+
+// The settings file is the one the main window named in `Directory`, else the one here.
+void TForm3::resolveSettingsFile() {
+    const QString here = QDir::current().filePath(QStringLiteral("Zlatkor.ini"));
+    const QString named = IniEntry(here, Nastaveni).readString(QStringLiteral("Directory"));
+    m_settingsFile = QFileInfo::exists(named) ? named : QDir::toNativeSeparators(here);
+    m_section.setFileName(m_settingsFile);
+    m_section.setErrorHandler([](const QString&) {});
+}
+
+void TForm3::buildContents() {
+    const Services& services = m_host.services();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    QWidget* bars =
+        m_host.windowBackground()
+            ? static_cast<QWidget*>(new BackgroundWidget(m_host.windowBackground(), this))
+            : new QWidget(this);
+    auto* barColumn = new QVBoxLayout(bars);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(0);
+    m_textBar = new TextBar(bars);
+    m_toolBar = new LedgerToolBar(services.clock, bars);
+    barColumn->addWidget(m_textBar);
+    barColumn->addWidget(m_toolBar);
+    column->addWidget(bars);
+
+    const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
+    const QStringList texts = m_quickTexts ? m_quickTexts->texts() : QStringList();
+    m_grid = new LedgerGrid(m_ledger, *services.messages, today, texts, this);
+    column->addWidget(m_grid, 1);
+    m_statusBar = new LedgerStatusBar(this);
+    column->addWidget(m_statusBar);
+
+    m_menus = new LedgerMenus(this);
+    m_settingsMenu = new LedgerSettingsMenu(this);
+    m_toolBar->button(LedgerToolBar::Button::Add)->setMenu(m_menus->addMenu());
+    m_toolBar->button(LedgerToolBar::Button::Settings)->setMenu(m_settingsMenu);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->setFocus();
+}
+
+void TForm3::connectParts() {
+    connect(m_toolBar, &LedgerToolBar::clicked, this, &TForm3::toolBarClicked);
+    connect(m_toolBar->lamp(), &HiddenDataLamp::clicked, this,
+            [this] { openTool(LedgerHost::Tool::HiddenAmount); });
+    connect(m_toolBar->clock(), &ClockLabel::clicked, this,
+            [this] { openTool(LedgerHost::Tool::AlarmSettings); });
+    connect(m_textBar, &TextBar::supplementClicked, this,
+            [this] { openTool(LedgerHost::Tool::SupplementChange); });
+    connect(m_menus, &LedgerMenus::toolRequested, this, &TForm3::openTool);
+    connect(m_menus, &LedgerMenus::closeRequested, this, [this] { close(); });
+    connect(m_menus, &LedgerMenus::insertAboveRequested, m_grid, &LedgerGrid::insertRowAbove);
+    connect(m_settingsMenu, &LedgerSettingsMenu::toggled, this, &TForm3::setDisplayOption);
+    connect(m_settingsMenu, &LedgerSettingsMenu::autoSupplementRequested, this,
+            [this] { openTool(LedgerHost::Tool::AutoSupplement); });
+    connect(m_settingsMenu, &LedgerSettingsMenu::backgroundColourRequested, this,
+            &TForm3::chooseBackgroundColour);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menus->windowMenu()->popup(mapToGlobal(at)); });
+
+    connect(m_grid, &LedgerGrid::deleteRequested, this, &TForm3::confirmDelete);
+    connect(m_grid, &LedgerGrid::marksChanged, &m_ledger, &TDataModule2::setMarks);
+    connect(m_grid, &LedgerGrid::focusEntered, &m_ledger, &TDataModule2::ReCalc);
+
+    connect(&m_ledger, &TDataModule2::totalCalculating, m_textBar, &TextBar::showCalculating);
+    connect(&m_ledger, &TDataModule2::totalChanged, m_textBar,
+            [this](const QString& text, TDataModule2::TotalColor colour) {
+                m_textBar->setTotal(text, colour == TDataModule2::TotalColor::Green
+                                              ? QColor(0, 128, 0)
+                                              : QColor(255, 0, 0));
+            });
+    connect(&m_ledger, &TDataModule2::busyChanged, this,
+            [this](bool busy) { m_moduleBusy.set(busy); });
+    connect(&m_ledger, &TDataModule2::errorAnnounced, this, [this](const QString& message) {
+        m_host.services().messages->showMessage(message, MessageKind::Error);
+    });
+
+    Table& table = m_ledger.table();
+    for (auto signal : {&Table::currentRowChanged, &Table::dataReset})
+        connect(&table, signal, this, &TForm3::showCurrentRow);
+    connect(&table, &Table::rowChanged, this, &TForm3::showCurrentRow);
+}
+
+template <typename F> void TForm3::reported(F&& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        reportError(error);
+    }
+}
+
+// --- activation --------------------------------------------------------------------
+
+void TForm3::FormActivate() {
+    if (m_activating || m_closing)
+        return;
+    m_activating = true;
+    ++m_activations;
+    BusyCursor busy;
+    busy.set(true);
+    setUpdatesEnabled(false);
+    const Services& services = m_host.services();
+    const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
+    Table& table = m_ledger.table();
+
+    m_kind = s_kind;
+    m_section.setSection(zlatkor::settingsSection(m_kind));
+    m_host.setMainStatusText(QStringLiteral("Otevřená databáze"));
+    if (table.isOpen())
+        m_statusBar->setHiddenCount(countHiddenRows(table));
+    const QString automaticSupplement = readAutoSupplement(m_section);
+    applyDisplaySettings(DisplaySettings::read(m_section));
+
+    m_host.DtVisTrue();
+    m_host.setDatabaseHintPanel([this](const QString& hint) { showHint(hint); });
+    setWindowTitle(m_host.JmenoDatabaze());
+
+    m_grid->rebuildPickLists(today, m_quickTexts ? m_quickTexts->texts() : QStringList());
+    m_grid->setLedgerYear(m_kind == DatabaseKind::PreviousYear ? today.year() - 1 : today.year());
+    m_statusBar->setPanelText(LedgerStatusBar::DatePanel, formatDate(today));
+
+    if (table.isOpen())
+        reported([&] { activationWalk(table, automaticSupplement); });
+    m_grid->setBackgroundColour(readGridBackground(m_section));
+    // The placement is set by the opener before the window shows; Qt follows resizes itself.
+    applyKindParts();
+    if (insertsRegularPayments(m_kind) && m_payments)
+        m_payments(tableNumber(QFileInfo(m_ledger.tableName()).fileName()));
+
+    showCurrentRow();
+    setUpdatesEnabled(true);
+    m_activating = false;
+}
+
+void TForm3::applyDisplaySettings(const DisplaySettings& s) {
+    using Group = LedgerToolBar::Group;
+    using Button = LedgerToolBar::Button;
+    m_textBar->setShown(s[DisplayOption::Doplnek], s[DisplayOption::Celkem]);
+    m_toolBar->setGroupShown(Group::Search, s[DisplayOption::BtnHledani]);
+    m_toolBar->setGroupShown(Group::Arrows, s[DisplayOption::BtnSipky]);
+    m_toolBar->setGroupShown(Group::Edit, s[DisplayOption::BtnEditace]);
+    m_toolBar->setButtonShown(Button::Chart, s[DisplayOption::MenuGrafu] && hasChartMenu(m_kind) &&
+                                                 m_host.chartMenu(m_kind));
+    m_toolBar->setButtonShown(Button::Calculator, s[DisplayOption::TlKal]);
+    m_toolBar->setGroupShown(Group::Clock, s[DisplayOption::Cas1]);
+    m_toolBar->setButtonShown(Button::Settings, hasSettingsButton(m_kind));
+    m_settingsMenu->showStates(s);
+}
+
+void TForm3::applyKindParts() {
+    m_grid->setGridMenu(m_menus->gridMenu(usesMonthMenu(m_kind) ? 0 : m_kind));
+    QToolButton* chart = m_toolBar->button(LedgerToolBar::Button::Chart);
+    chart->setMenu(hasChartMenu(m_kind) ? m_host.chartMenu(m_kind) : nullptr);
+    if (!hasChartMenu(m_kind) || !chart->menu())
+        m_toolBar->setButtonShown(LedgerToolBar::Button::Chart, false);
+    if (!hasSettingsButton(m_kind))
+        m_toolBar->setButtonShown(LedgerToolBar::Button::Settings, false);
+}
+
+void TForm3::setDisplayOption(DisplayOption option, bool on) {
+    reported([&] { m_section.writeBool(displayKey(option), on); });
+    DisplaySettings s = DisplaySettings::read(m_section);
+    s.set(option, on); // shows the choice even when the file could not be written
+    applyDisplaySettings(s);
+}
+
+void TForm3::showCurrentRow() {
+    const Table& table = m_ledger.table();
+    if (!table.isOpen() || table.isEmpty()) {
+        m_textBar->setSupplement(QString());
+        m_toolBar->lamp()->setLit(false);
+        return;
+    }
+    m_textBar->setSupplement(table.asString(ledgerField::Supplement));
+    m_toolBar->lamp()->setLit(!table.asMoney(ledgerField::HiddenAmount).isZero() ||
+                              !table.asString(ledgerField::HiddenNote).isEmpty());
+}
+
+// --- paint and hints ----------------------------------------------------------------
+
+void TForm3::FormPaint() {
+    reported([] { setRunFrm(true); });
+    m_statusBar->setPanelText(LedgerStatusBar::CaptionPanel, windowTitle());
+    m_statusBar->setVisible(
+        IniEntry(m_settingsFile, Nastaveni).readBool(QStringLiteral("StatusBar1")));
+}
+
+void TForm3::showHint(const QString& hint) {
+    m_statusBar->setPanelText(LedgerStatusBar::HintPanel, hint);
+}
+
+bool TForm3::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    case QEvent::Show:
+        FormPaint();
+        break;
+    case QEvent::StatusTip: // reaches here only when no hint router took it
+        showHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+void TForm3::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    FormPaint();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Escape cancels a cell edit in the grid; it never closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// --- placement ------------------------------------------------------------------------
+
+void TForm3::setPlacementRemembered(bool on) {
+    m_placementRemembered = on;
+    setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    setSizeGripEnabled(on);
+    if (on) {
+        setMinimumSize(MinimumWidth, MinimumHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(800, 560);
+        restorePlacement(this);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    } else {
+        setMinimumSize(MinimumWidth, MinimumHeight);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+// --- commands -------------------------------------------------------------------------
+
+void TForm3::toolBarClicked(LedgerToolBar::Button which) {
+    using Button = LedgerToolBar::Button;
+    switch (which) {
+    case Button::Search:
+        openTool(LedgerHost::Tool::Search);
+        break;
+    case Button::Filter:
+        reported([this] {
+            m_ledger.setFilterOn(m_toolBar->button(Button::Filter)->isChecked());
+            m_ledger.ReCalc();
+        });
+        break;
+    case Button::First:
+    case Button::Prior:
+    case Button::Next:
+    case Button::Last:
+        moveTo(which);
+        break;
+    case Button::Delete:
+        confirmDelete();
+        break;
+    case Button::Write:
+        reported([this] { writePendingEdit(); });
+        break;
+    case Button::Cancel:
+        cancelPendingEdit();
+        break;
+    case Button::RowColour:
+        chooseRowColour();
+        break;
+    case Button::Close:
+        close();
+        break;
+    case Button::Calculator:
+        openTool(LedgerHost::Tool::Calculator);
+        break;
+    case Button::Add:
+    case Button::Settings:
+    case Button::Chart:
+        break; // their menus drop down
+    }
+    m_grid->setFocus();
+}
+
+void TForm3::moveTo(LedgerToolBar::Button which) {
+    using Button = LedgerToolBar::Button;
+    reported([this] { writePendingEdit(); });
+    Table& table = m_ledger.table();
+    if (!table.isOpen())
+        return;
+    switch (which) {
+    case Button::First:
+        table.first();
+        break;
+    case Button::Prior:
+        table.prior();
+        break;
+    case Button::Next:
+        table.next();
+        break;
+    case Button::Last:
+        table.last();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm3::writePendingEdit() {
+    m_grid->commitPendingEdit();
+    const Table& table = m_ledger.table();
+    if (table.isOpen() &&
+        (table.state() == Table::State::Edit || table.state() == Table::State::Insert))
+        m_ledger.postRow();
+}
+
+void TForm3::cancelPendingEdit() {
+    m_grid->cancelPendingEdit();
+    Table& table = m_ledger.table();
+    if (table.isOpen() && table.state() != Table::State::Browse)
+        table.cancel();
+}
+
+void TForm3::confirmDelete() {
+    MessageService& messages = *m_host.services().messages;
+    Table& table = m_ledger.table();
+    if (!table.isOpen() || table.isEmpty()) {
+        messages.showMessage(emptyDatabaseMessage());
+        return;
+    }
+    m_grid->cancelPendingEdit();
+    TDeleteDialog dialog(formatDate(table.asDate(ledgerField::Date)), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const DeleteResult result = deleteCurrentRow(m_ledger);
+    if (!result.deleted) {
+        messages.showMessage(result.message);
+        return;
+    }
+    m_ledger.ReCalc();
+}
+
+void TForm3::chooseRowColour() {
+    Table& table = m_ledger.table();
+    if (!table.isOpen())
+        return;
+    m_grid->commitPendingEdit();
+    const QColor initial =
+        table.isEmpty() ? QColor(Qt::black)
+                        : colorFromSetting(int(table.asInteger(ledgerField::Colour)), Qt::black);
+    const QColor chosen = m_chooseColour(initial, this);
+    reported([&] {
+        if (chosen.isValid())
+            setRowColour(table, settingFromColor(chosen));
+        else
+            writePendingEdit();
+    });
+}
+
+void TForm3::chooseBackgroundColour() {
+    const QColor chosen = m_chooseColour(m_grid->backgroundColour(), this);
+    if (!chosen.isValid())
+        return;
+    m_grid->setBackgroundColour(chosen);
+    reported([&] { writeGridBackground(m_section, chosen); });
+}
+
+void TForm3::openTool(LedgerHost::Tool tool, int argument) {
+    reported([this] { writePendingEdit(); });
+    m_host.openTool(tool, argument);
+}
+
+// --- closing --------------------------------------------------------------------------
+
+bool TForm3::closingChecks() {
+    reported([this] { writePendingEdit(); });
+    Table& table = m_ledger.table();
+    if (table.isOpen()) {
+        const Services& services = m_host.services();
+        MessageService* messages = services.messages;
+        const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
+        reported([&] {
+            askMissingDates(
+                table, today,
+                [messages](const QString& title, const QString& message, int icon) {
+                    return messages->PolozDotaz(title, message, icon);
+                },
+                [messages](const QString& message) { messages->showMessage(message); });
+        });
+    }
+    return true;
+}
+
+void TForm3::done(int result) {
+    if (m_closed) {
+        QDialog::done(result);
+        return;
+    }
+    m_closing = true;
+    closingChecks();
+    if (m_placementRemembered)
+        savePlacement(this);
+    m_host.DtVisFalse();
+    m_host.setDatabaseHintPanel({});
+    m_closed = true;
+    QDialog::done(result);
+}
+
+} // namespace zlatkor

@@ -1,0 +1,124 @@
+// TForm3: the window that shows and edits one ledger table.
+#pragma once
+
+#include "ledger_window/busy_cursor.h"
+#include "ledger_window/display_settings.h"
+#include "ledger_window/ledger_host.h"
+#include "ledger_window/ledger_tool_bar.h"
+#include "shell/settings_store.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace zlatkor {
+
+class LedgerGrid;
+class LedgerMenus;
+class LedgerSettingsMenu;
+class LedgerStatusBar;
+class TDataModule2;
+class TDataModule6;
+class TextBar;
+
+// Works on the current table of TDataModule2, which the opener has selected with
+// `Soubor`; closes that table when it is destroyed. Shown modally, one at a time.
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    // Colour dialog: the chosen colour, or an invalid colour when the user cancelled.
+    using ColourChooser = std::function<QColor(const QColor& initial, QWidget* parent)>;
+    // Regular payments of a month (`tableNumber` 1..12), run by the activation for kind 0.
+    using PaymentsHook = std::function<void(int tableNumber)>;
+
+    static constexpr int MinimumWidth = 601;
+    static constexpr int MinimumHeight = 175;
+
+    // `TypDatabaze`: the kind of the next window (0, 1, 2 or 4), read at activation.
+    static void TypDatabaze(int kind);
+    static int typDatabaze();
+
+    // `quickTexts` may be null (no pick-list texts).
+    TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host,
+           QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // The opener's placement option (`MenOkn`): on, the window is resizable and remembers
+    // its placement per user; off, it opens maximised. Set before showing.
+    void setPlacementRemembered(bool on);
+    bool placementRemembered() const { return m_placementRemembered; }
+
+    void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+    void setPaymentsHook(PaymentsHook hook) { m_payments = std::move(hook); }
+
+    // The activation sequence; runs every time the window becomes active.
+    void FormActivate();
+    // What each paint does: the `RunFrm` flag, the caption into panel 0, the status bar.
+    void FormPaint();
+
+    // Commands of the window.
+    void confirmDelete();
+    void chooseRowColour();
+    void chooseBackgroundColour();
+    void setDisplayOption(DisplayOption option, bool on);
+    void writePendingEdit();
+    void cancelPendingEdit();
+
+    int kind() const { return m_kind; }
+    const IniEntry& displaySection() const { return m_section; }
+    const QString& settingsFile() const { return m_settingsFile; }
+    LedgerGrid* grid() const { return m_grid; }
+    TextBar* textBar() const { return m_textBar; }
+    LedgerToolBar* toolBar() const { return m_toolBar; }
+    LedgerStatusBar* statusBar() const { return m_statusBar; }
+    LedgerMenus* menus() const { return m_menus; }
+    LedgerSettingsMenu* settingsMenu() const { return m_settingsMenu; }
+    int activationCount() const { return m_activations; }
+
+    // Asks about missing dates, clears `DtVis`, then closes.
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static int s_kind;
+
+    void resolveSettingsFile();
+    void buildContents();
+    void connectParts();
+    void toolBarClicked(LedgerToolBar::Button which);
+    void moveTo(LedgerToolBar::Button which);
+    void applyDisplaySettings(const DisplaySettings& settings);
+    void applyKindParts();
+    void showCurrentRow();
+    void openTool(LedgerHost::Tool tool, int argument = 0);
+    bool closingChecks();
+    void showHint(const QString& hint);
+    template <typename F> void reported(F&& step);
+
+    TDataModule2& m_ledger;
+    TDataModule6* m_quickTexts;
+    LedgerHost& m_host;
+    int m_kind = 0;
+    QString m_settingsFile;
+    IniEntry m_section;
+    TextBar* m_textBar = nullptr;
+    LedgerToolBar* m_toolBar = nullptr;
+    LedgerGrid* m_grid = nullptr;
+    LedgerStatusBar* m_statusBar = nullptr;
+    LedgerMenus* m_menus = nullptr;
+    LedgerSettingsMenu* m_settingsMenu = nullptr;
+    ColourChooser m_chooseColour;
+    PaymentsHook m_payments;
+    BusyCursor m_moduleBusy;
+    bool m_placementRemembered = false;
+    bool m_activating = false;
+    bool m_closing = false;
+    bool m_closed = false;
+    int m_activations = 0;
+};
+
+} // namespace zlatkor

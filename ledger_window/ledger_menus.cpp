@@ -1,0 +1,127 @@
+#include "ledger_window/ledger_menus.h"
+
+#include "ledger_window/ledger_hints.h"
+#include "storage/data_folders.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+namespace zlatkor {
+
+using Tool = LedgerHost::Tool;
+
+LedgerMenus::LedgerMenus(QWidget* window) : QObject(window), m_window(window) {
+    buildMenus();
+}
+
+LedgerMenus::~LedgerMenus() {
+    // The menus have no widget parent: they pop up on their own.
+    delete m_windowMenu;
+    delete m_monthMenu;
+    delete m_recordMenu;
+    delete m_addMenu;
+}
+
+QAction* LedgerMenus::toolAction(const QString& name, const QString& text, Tool tool,
+                                 const QString& keys) {
+    QAction* a = plainAction(name, text);
+    if (!keys.isEmpty()) {
+        a->setShortcut(QKeySequence(keys));
+        m_window->addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, tool] { emit toolRequested(tool, 0); });
+    return a;
+}
+
+QAction* LedgerMenus::plainAction(const QString& name, const QString& text) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    return a;
+}
+
+QMenu* LedgerMenus::gridMenu(int kind) const {
+    return kind == 0 ? m_monthMenu : m_recordMenu;
+}
+
+QAction* LedgerMenus::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+void LedgerMenus::buildMenus() {
+    QAction* calculator = toolAction(QStringLiteral("Kalkulacka"), QStringLiteral("Kalkulačka"),
+                                     Tool::Calculator, QStringLiteral("Ctrl+Q"));
+    QAction* calendar = toolAction(QStringLiteral("Kalendar"), QStringLiteral("Kalendář"),
+                                   Tool::Calendar, QStringLiteral("Ctrl+K"));
+    QAction* addresses = toolAction(QStringLiteral("Adresy"), QStringLiteral("Adresy"),
+                                    Tool::Addresses, QStringLiteral("Ctrl+A"));
+    QAction* phones = toolAction(QStringLiteral("TelSeznam"), QStringLiteral("Tel. seznam"),
+                                 Tool::PhoneList, QStringLiteral("Ctrl+T"));
+    QAction* areaCodes =
+        toolAction(QStringLiteral("TelPredvolby"), QStringLiteral("Tel. předvolby"),
+                   Tool::AreaCodes, QStringLiteral("Ctrl+M"));
+    QAction* search = toolAction(QStringLiteral("Hledat"), QStringLiteral("Hledat"), Tool::Search,
+                                 QStringLiteral("Ctrl+F"));
+    QAction* wizard = toolAction(QStringLiteral("Pruvodce"), QStringLiteral("Průvodce přidáním"),
+                                 Tool::Wizard, QStringLiteral("Ctrl+P"));
+    QAction* hidden =
+        toolAction(QStringLiteral("SkrytaCastka"), QStringLiteral("Skrytá částka k položce"),
+                   Tool::HiddenAmount, QStringLiteral("Ctrl+S"));
+    QAction* closeWindow = plainAction(QStringLiteral("ZavritOkno"), QStringLiteral("Zavřít okno"));
+    closeWindow->setShortcut(QKeySequence(QStringLiteral("Alt+X")));
+    m_window->addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &LedgerMenus::closeRequested);
+    QAction* closeDatabase =
+        plainAction(QStringLiteral("ZavritDatabazi"), QStringLiteral("Zavřít databázi"));
+    connect(closeDatabase, &QAction::triggered, this, &LedgerMenus::closeRequested);
+    QAction* exportTxt = toolAction(QStringLiteral("ExportTxt"),
+                                    QStringLiteral("Exportovat do TXT souboru"), Tool::ExportText);
+    QAction* saveTxt = toolAction(QStringLiteral("UlozitTxt"),
+                                  QStringLiteral("Uložit obsah do TXT souboru"), Tool::ExportText);
+    QAction* exportHtml =
+        toolAction(QStringLiteral("ExportHtml"), QStringLiteral("Exportovat do HTML souboru"),
+                   Tool::ExportHtml);
+    for (int month = 1; month <= MonthResultCount; ++month) {
+        QAction* a =
+            plainAction(QStringLiteral("VysledekMesice%1").arg(month),
+                        QStringLiteral("Vlož výsledek z měsíce ") + monthName(month).toUpper());
+        setHint(a, QStringLiteral("Vloží celkovou částku z měsíce ") + monthName(month));
+        connect(a, &QAction::triggered, this,
+                [this, month] { emit toolRequested(Tool::MonthResult, month); });
+        m_monthResults << a;
+    }
+
+    m_windowMenu = new QMenu;
+    m_windowMenu->setObjectName(QStringLiteral("PopupMenu"));
+    m_windowMenu->addActions({calculator, calendar, addresses, phones, areaCodes});
+    m_windowMenu->addSeparator();
+    m_windowMenu->addActions({search, wizard, hidden, closeWindow});
+
+    m_monthMenu = new QMenu;
+    m_monthMenu->setObjectName(QStringLiteral("MesicMenu"));
+    m_monthMenu->addActions({hidden, wizard, exportTxt, exportHtml});
+    m_monthMenu->addSeparator();
+    m_monthMenu->addActions(QList<QAction*>(m_monthResults.begin(), m_monthResults.end()));
+    m_monthMenu->addSeparator();
+    m_monthMenu->addAction(closeDatabase);
+    m_monthMenu->setDefaultAction(closeDatabase);
+
+    m_recordMenu = new QMenu;
+    m_recordMenu->setObjectName(QStringLiteral("ZaznamMenu"));
+    m_recordMenu->addActions({hidden, wizard, saveTxt, exportHtml});
+    m_recordMenu->addSeparator();
+    m_recordMenu->addAction(closeWindow);
+    m_recordMenu->setDefaultAction(closeWindow);
+
+    m_addMenu = new QMenu;
+    m_addMenu->setObjectName(QStringLiteral("PridatMenu"));
+    QAction* above = plainAction(QStringLiteral("PridatNad"), QStringLiteral("Přidat nad položku"));
+    connect(above, &QAction::triggered, this, &LedgerMenus::insertAboveRequested);
+    m_addMenu->addAction(above);
+    m_addMenu->addAction(wizard);
+    m_addMenu->addAction(plainAction(QStringLiteral("ZpetDoDatabaze"),
+                                     QStringLiteral("Zpět do databáze"))); // only closes the menu
+}
+
+} // namespace zlatkor

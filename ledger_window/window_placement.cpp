@@ -1,0 +1,32 @@
+#include "ledger_window/window_placement.h"
+
+#include <QSettings>
+#include <QWidget>
+
+namespace zlatkor {
+
+namespace {
+
+const QString Key = QStringLiteral("TForm3/Geometry");
+
+QSettings store() {
+    return QSettings(QStringLiteral("Kovbit"), QStringLiteral("Zlatkor 2004"));
+}
+
+} // namespace
+
+void restorePlacement(QWidget* window) {
+    const QByteArray geometry = store().value(Key).toByteArray();
+    if (!geometry.isEmpty())
+        window->restoreGeometry(geometry);
+}
+
+void savePlacement(const QWidget* window) {
+    store().setValue(Key, window->saveGeometry());
+}
+
+bool hasStoredPlacement() {
+    return store().contains(Key);
+}
+
+} // namespace zlatkor

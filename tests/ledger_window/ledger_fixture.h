@@ -1,0 +1,126 @@
+// Test fixture of the database window: a program folder, a ledger with rows, fakes and a host.
+#pragma once
+
+#include "ledger_window/database_window.h"
+#include "ledger_window/ledger_host.h"
+#include "shell/settings_store.h"
+#include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
+#include "storage/quick_texts_module.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace zlatkor::test {
+
+// Records what the window asked of the main window.
+class FakeLedgerHost : public LedgerHost {
+public:
+    explicit FakeLedgerHost(const Services& services) : m_services(services) {
+        for (QMenu*& m : m_chartMenus)
+            m = new QMenu;
+    }
+    ~FakeLedgerHost() override {
+        for (QMenu* m : m_chartMenus)
+            delete m;
+    }
+
+    QString JmenoDatabaze() const override { return caption; }
+    void DtVisTrue() override { dtVis = true; }
+    void DtVisFalse() override { dtVis = false; }
+    void setMainStatusText(const QString& text) override { mainStatus = text; }
+    void setDatabaseHintPanel(std::function<void(const QString&)> panel) override {
+        hintPanel = std::move(panel);
+    }
+    QMenu* chartMenu(int kind) override {
+        return kind >= 0 && kind <= 2 ? m_chartMenus[kind] : nullptr;
+    }
+    void openTool(Tool tool, int argument) override { tools.append({tool, argument}); }
+    const Services& services() const override { return m_services; }
+    WindowBackground* windowBackground() const override { return nullptr; }
+
+    QString caption = QStringLiteral("Měsíc Leden");
+    bool dtVis = false;
+    QString mainStatus;
+    std::function<void(const QString&)> hintPanel;
+    QList<QPair<Tool, int>> tools;
+
+private:
+    Services m_services;
+    QMenu* m_chartMenus[3];
+};
+
+// One ledger row as a test writes it.
+struct Row {
+    QString text;
+    QDate date;
+    qint64 koruny = 0;
+    QString supplement;
+    int number = 0;
+    qint64 hiddenHalere = 0; // hundredths
+    int colour = 0;
+};
+
+class LedgerFixture {
+public:
+    explicit LedgerFixture(const QString& file = QStringLiteral("Leden.db"))
+        : host(fakes.services()) {
+        ini(QStringLiteral("SetMesice"))
+            .writeString(QStringLiteral("TextDop"), QStringLiteral("ERROR"));
+        ini(QStringLiteral("SetUziv1"))
+            .writeString(QStringLiteral("TextDop"), QStringLiteral("ERROR"));
+        ledger.Soubor(file);
+    }
+
+    IniEntry ini(const QString& section) const {
+        return IniEntry(QDir::current().filePath(QStringLiteral("Zlatkor.ini")), section);
+    }
+
+    void addRows(const QList<Row>& rows) {
+        Table& t = ledger.table();
+        for (const Row& r : rows) {
+            t.append();
+            t.setText(ledgerField::Text, r.text);
+            t.setDate(ledgerField::Date, r.date);
+            t.setMoney(ledgerField::Amount, Money::fromKoruny(r.koruny));
+            t.setText(ledgerField::Supplement, r.supplement);
+            t.setInteger(ledgerField::Number, r.number);
+            t.setMoney(ledgerField::HiddenAmount, Money::fromUnits(r.hiddenHalere * 100));
+            t.setInteger(ledgerField::Colour, r.colour);
+            t.post();
+        }
+        t.first();
+    }
+
+    // Creates and shows the window of `kind`; false when it never became active.
+    bool open(int kind = 0) {
+        TForm3::TypDatabaze(kind);
+        window = std::make_unique<TForm3>(ledger, &quickTexts, host);
+        window->setPlacementRemembered(true);
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    QStringList column(const QString& field) const {
+        QStringList values;
+        const Table& t = ledger.table();
+        for (int row = 0; row < t.storedRowCount(); ++row)
+            values << t.valueAt(row, field).toString();
+        return values;
+    }
+
+    TempProgramFolder folder;
+    FakeServices fakes;
+    FakeLedgerHost host;
+    TDataModule2 ledger;
+    TDataModule6 quickTexts;
+    std::unique_ptr<TForm3> window;
+};
+
+} // namespace zlatkor::test

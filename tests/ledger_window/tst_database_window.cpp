@@ -1,0 +1,570 @@
+// TForm3: bars and toggles, activation walks, total, delete, colours, closing questions.
+#include "ledger_window/database_window.h"
+#include "ledger_window/hidden_data_lamp.h"
+#include "ledger_window/ledger_grid.h"
+#include "ledger_window/ledger_menus.h"
+#include "ledger_window/ledger_status_bar.h"
+#include "ledger_window/settings_menu.h"
+#include "ledger_window/text_bar.h"
+#include "platform/application.h"
+#include "shell/registry.h"
+#include "tests/ledger_window/ledger_fixture.h"
+#include "tests/support/modal_closer.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace zlatkor;
+using namespace zlatkor::test;
+using Group = LedgerToolBar::Group;
+using Button = LedgerToolBar::Button;
+
+Q_DECLARE_METATYPE(QList<LedgerToolBar::Group>)
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+
+void writeFlags(const LedgerFixture& f, const QString& section, const QStringList& keys,
+                const QList<bool>& values) {
+    IniEntry entry = f.ini(section);
+    for (int i = 0; i < keys.size(); ++i)
+        entry.writeBool(keys[i], values[i]);
+}
+
+QList<Row> threeRows() {
+    return {{"Nájem", QDate(2009, 1, 2), -8000, "leden", 1},
+            {"Výplata", QDate(2009, 1, 10), 25000, "", 2},
+            {"Nákup", QDate(2009, 1, 12), -1234, "", 3}};
+}
+
+QToolButton* buttonWithHint(TForm3& window, const QString& hint) {
+    for (QToolButton* b : window.findChildren<QToolButton*>()) {
+        if (b->toolTip() == hint)
+            return b;
+    }
+    return nullptr;
+}
+
+// The shown buttons from left to right, with at most a rule between two of them.
+bool sideBySide(LedgerToolBar* bar) {
+    int right = -1;
+    for (int i = 0; i < LedgerToolBar::ButtonCount; ++i) {
+        QToolButton* b = bar->button(Button(i));
+        if (!b->isVisible())
+            continue;
+        const int left = b->mapTo(bar, QPoint(0, 0)).x();
+        if (left < right || (right >= 0 && left - right > 14))
+            return false;
+        right = left + b->width();
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDatabaseWindow : public QObject {
+    Q_OBJECT
+public:
+    explicit TestDatabaseWindow(Application& app) : m_app(app) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void textBarLayouts_data();
+    void textBarLayouts();
+    void totalComesBackAcrossTheBar();
+    void toolBarGroups_data();
+    void toolBarGroups();
+    void firstAndLastButtons();
+    void totalLabel_data();
+    void totalLabel();
+    void totalFollowsEdits();
+    void renumberingOnEveryActivation();
+    void automaticSupplement();
+    void missingDatesOnClose_data();
+    void missingDatesOnClose();
+    void kinds_data();
+    void kinds();
+    void colourOnEmptyTableCreatesRow();
+    void backgroundColour();
+    void deleteDialog_data();
+    void deleteDialog();
+    void deleteOnEmptyTable();
+    void invalidCellEntryKeepsValue_data();
+    void invalidCellEntryKeepsValue();
+    void displayTogglesWriteTheirKeys_data();
+    void displayTogglesWriteTheirKeys();
+    void statusPanelsAndFlags();
+
+private:
+    Application& m_app;
+    QTemporaryDir m_home;
+    std::unique_ptr<LedgerFixture> f;
+};
+
+void TestDatabaseWindow::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(Registry::fileName().startsWith(m_home.path()));
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}
+
+void TestDatabaseWindow::init() {
+    f = std::make_unique<LedgerFixture>();
+    m_app.setMessageService(&f->fakes.messages);
+}
+
+void TestDatabaseWindow::cleanup() {
+    if (f && f->window) {
+        f->window->hide();
+        f->window.reset();
+    }
+    m_app.setMessageService(nullptr);
+    f.reset();
+}
+
+void TestDatabaseWindow::textBarLayouts_data() {
+    QTest::addColumn<bool>("doplnek");
+    QTest::addColumn<bool>("celkem");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("supplement only") << true << false;
+    QTest::newRow("total only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestDatabaseWindow::textBarLayouts() {
+    QFETCH(bool, doplnek);
+    QFETCH(bool, celkem);
+    writeFlags(*f, "SetMesice", {"Doplnek", "Celkem"}, {doplnek, celkem});
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    TextBar* bar = f->window->textBar();
+    QCOMPARE(bar->isVisible(), doplnek || celkem);
+    QCOMPARE(bar->supplementLabel()->isVisible(), doplnek);
+    QCOMPARE(bar->totalLabel()->isVisible(), celkem);
+    if (doplnek && celkem) {
+        QTRY_VERIFY(qAbs(bar->supplementLabel()->width() - bar->totalLabel()->width()) <= 2);
+        QVERIFY(bar->supplementLabel()->width() > bar->width() / 3);
+    } else if (doplnek || celkem) {
+        QLabel* shown = doplnek ? bar->supplementLabel() : bar->totalLabel();
+        QTRY_VERIFY(shown->width() > bar->width() * 9 / 10);
+    } else {
+        // The tool bar moves up into the text bar's place.
+        QTRY_VERIFY(f->window->toolBar()->y() < 10);
+    }
+    if (doplnek)
+        QCOMPARE(bar->supplementLabel()->text(), QString("leden"));
+    QCOMPARE(f->window->settingsMenu()->toggle(DisplayOption::Doplnek)->isChecked(), doplnek);
+    QCOMPARE(f->window->settingsMenu()->toggle(DisplayOption::Celkem)->isChecked(), celkem);
+}
+
+void TestDatabaseWindow::totalComesBackAcrossTheBar() {
+    writeFlags(*f, "SetMesice", {"Doplnek", "Celkem"}, {false, false});
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    QVERIFY(!f->window->textBar()->isVisible());
+    f->window->settingsMenu()->toggle(DisplayOption::Celkem)->trigger();
+    TextBar* bar = f->window->textBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(!bar->supplementLabel()->isVisible());
+    QTRY_VERIFY(bar->totalLabel()->width() > bar->width() * 9 / 10);
+    QVERIFY(f->ini("SetMesice").readBool("Celkem"));
+    QVERIFY(f->window->toolBar()->y() > bar->y());
+}
+
+void TestDatabaseWindow::toolBarGroups_data() {
+    QTest::addColumn<QList<bool>>("keys"); // BtnHledani BtnSipky BtnEditace MenuGrafu TlKal Cas1
+    QTest::addColumn<QList<Group>>("shown");
+    const QList<Group> always{Group::Settings, Group::Close, Group::Lamp};
+    QTest::newRow("all") << QList<bool>{true, true, true, true, true, true}
+                         << QList<Group>{Group::Search, Group::Arrows, Group::Edit, Group::Settings,
+                                         Group::Close,  Group::Clock,  Group::Lamp};
+    QTest::newRow("none") << QList<bool>{false, false, false, false, false, false} << always;
+    QTest::newRow("arrows and clock")
+        << QList<bool>{false, true, false, false, false, true}
+        << QList<Group>{Group::Arrows, Group::Settings, Group::Close, Group::Clock, Group::Lamp};
+    QTest::newRow("search and editing")
+        << QList<bool>{true, false, true, true, false, false}
+        << QList<Group>{Group::Search, Group::Edit, Group::Settings, Group::Close, Group::Lamp};
+}
+
+void TestDatabaseWindow::toolBarGroups() {
+    QFETCH(QList<bool>, keys);
+    QFETCH(QList<Group>, shown);
+    writeFlags(*f, "SetMesice",
+               {"BtnHledani", "BtnSipky", "BtnEditace", "MenuGrafu", "TlKal", "Cas1"}, keys);
+    QVERIFY(f->open());
+    LedgerToolBar* bar = f->window->toolBar();
+    QCOMPARE(bar->shownGroups(), shown);
+    // Settings, row colour and "Zavřít" always show; the chart and calculator by their keys.
+    QVERIFY(bar->button(Button::Settings)->isVisible());
+    QVERIFY(bar->button(Button::RowColour)->isVisible());
+    QVERIFY(bar->button(Button::Close)->isVisible());
+    QCOMPARE(bar->button(Button::Chart)->isVisible(), keys[3]);
+    QCOMPARE(bar->button(Button::Calculator)->isVisible(), keys[4]);
+    // Rules only between shown groups, and shown groups sit side by side without gaps.
+    QVERIFY(!bar->isRuleShown(shown.first()));
+    for (Group g : shown) {
+        if (g != shown.first())
+            QVERIFY(bar->isRuleShown(g));
+    }
+    QTRY_VERIFY(sideBySide(bar));
+}
+
+void TestDatabaseWindow::firstAndLastButtons() {
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    Table& t = f->ledger.table();
+    t.setRecNo(2);
+    QToolButton* toTop = buttonWithHint(*f->window, "Na poslední položku");
+    QToolButton* toBottom = buttonWithHint(*f->window, "Na první položku");
+    QVERIFY(toTop && toBottom);
+    toTop->click();
+    QCOMPARE(t.recNo(), 1);
+    QCOMPARE(f->window->grid()->currentIndex().row(), 0);
+    toBottom->click();
+    QCOMPARE(t.recNo(), 3);
+    QCOMPARE(f->window->grid()->currentIndex().row(), 2);
+    buttonWithHint(*f->window, "Nahoru")->click();
+    QCOMPARE(t.recNo(), 2);
+    buttonWithHint(*f->window, "Dolů")->click();
+    QCOMPARE(t.recNo(), 3);
+}
+
+void TestDatabaseWindow::totalLabel_data() {
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("empty") << QList<Row>{} << "0,00 Kč" << Red;
+    QTest::newRow("hidden cent") << QList<Row>{{"a", QDate(2009, 1, 1), 100},
+                                               {"b", QDate(2009, 1, 2), -100, "", 2, 1}}
+                                 << "0,01 Kč" << Green;
+    QTest::newRow("negative") << QList<Row>{{"a", QDate(2009, 1, 1), -1234}} << "-1\u00a0234,00 Kč"
+                              << Red;
+}
+
+void TestDatabaseWindow::totalLabel() {
+    QFETCH(QList<Row>, rows);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    f->addRows(rows);
+    QVERIFY(f->open());
+    QLabel* total = f->window->textBar()->totalLabel();
+    QTRY_COMPARE(total->text(), text);
+    QCOMPARE(total->palette().color(QPalette::WindowText), colour);
+}
+
+void TestDatabaseWindow::totalFollowsEdits() {
+    f->addRows({{"a", QDate(2009, 1, 1), 100}});
+    QVERIFY(f->open());
+    QLabel* total = f->window->textBar()->totalLabel();
+    QTRY_COMPARE(total->text(), QString("100,00 Kč"));
+    QAbstractItemModel* model = f->window->grid()->model();
+    QVERIFY(model->setData(model->index(0, LedgerGrid::AmountColumn),
+                           QVariant::fromValue(Money::fromKoruny(-100).units())));
+    QCOMPARE(f->ledger.table().asMoney(ledgerField::Amount), Money::fromKoruny(-100));
+    QCOMPARE(total->text(), QString("-100,00 Kč"));
+    QCOMPARE(total->palette().color(QPalette::WindowText), Red);
+}
+
+void TestDatabaseWindow::renumberingOnEveryActivation() {
+    f->addRows({{"a", QDate(2009, 1, 1), 1, "", 7},
+                {"b", QDate(2009, 1, 2), 2, "", 7},
+                {"c", QDate(2009, 1, 3), 3, "", 2}});
+    QVERIFY(f->open());
+    QCOMPARE(f->column(ledgerField::Number), QStringList({"1", "2", "3"}));
+    // Spoil the numbers, then let a dialog of the window come and go.
+    Table& t = f->ledger.table();
+    for (int recNo : {1, 2, 3}) {
+        t.setRecNo(recNo);
+        t.edit();
+        t.setInteger(ledgerField::Number, recNo == 3 ? 2 : 7);
+        t.post();
+    }
+    QCOMPARE(f->column(ledgerField::Number), QStringList({"7", "7", "2"}));
+    const int before = f->window->activationCount();
+    ModalCloser closer;
+    closer.pressButton("Ne");
+    f->window->confirmDelete();
+    QCOMPARE(closer.seenTitles(), QStringList({"Otázka"}));
+    f->window->activateWindow(); // what the window manager does once the dialog is gone
+    QTRY_VERIFY(f->window->activationCount() > before);
+    QCOMPARE(f->column(ledgerField::Number), QStringList({"1", "2", "3"}));
+}
+
+void TestDatabaseWindow::automaticSupplement() {
+    f->ini("SetMesice").writeString("TextDop", "Domácnost");
+    f->addRows({{"a", QDate(2009, 1, 1), 1, ""},
+                {"b", QDate(2009, 1, 2), 2, "vlastní"},
+                {"c", QDate(2009, 1, 3), 3, "ERROR"}});
+    QVERIFY(f->open());
+    QCOMPARE(f->column(ledgerField::Supplement), QStringList({"Domácnost", "vlastní", ""}));
+    QCOMPARE(f->window->textBar()->supplementLabel()->text(), QString("Domácnost"));
+}
+
+void TestDatabaseWindow::missingDatesOnClose_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("askedAbout");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<int>("datesWritten");
+    QTest::newRow("no, yes: second walk asks about the first row")
+        << QList<bool>{false, true, false} << QStringList{"první", "druhý", "první"} << 2 << 1;
+    QTest::newRow("yes, no: one walk")
+        << QList<bool>{true, false} << QStringList{"první", "druhý"} << 1 << 1;
+}
+
+void TestDatabaseWindow::missingDatesOnClose() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, askedAbout);
+    QFETCH(int, warnings);
+    QFETCH(int, datesWritten);
+    f->addRows({{"první", QDate()}, {"s datem", QDate(2009, 1, 5)}, {"druhý", QDate()}});
+    QVERIFY(f->open());
+    QVERIFY(f->host.dtVis);
+    for (bool a : answers)
+        f->fakes.messages.queueAnswers({a});
+    f->window->close();
+    const auto questions = f->fakes.messages.questions();
+    QCOMPARE(questions.size(), askedAbout.size());
+    for (int i = 0; i < questions.size(); ++i) {
+        QCOMPARE(questions[i].title, QString("Chybí datum"));
+        QCOMPARE(questions[i].iconKind, 2);
+        QCOMPARE(
+            questions[i].message,
+            QString("V položce \"%1\" chybí datum ! Vložit dnešní datum ?").arg(askedAbout[i]));
+    }
+    QCOMPARE(f->fakes.messages.messageTexts().count(
+                 "Chybějící datum způsobí chybné zobrazení v grafu !"),
+             warnings);
+    QCOMPARE(f->column(ledgerField::Date).count(QDate(2009, 1, 15).toString(Qt::ISODate)),
+             datesWritten);
+    QVERIFY(!f->host.dtVis);
+    QCOMPARE(f->fakes.messages.unexpectedQuestions(), 0);
+}
+
+void TestDatabaseWindow::kinds_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<QString>("gridMenu");
+    QTest::newRow("month") << 0 << true << true << 1 << "MesicMenu";
+    QTest::newRow("group 1") << 1 << true << true << 0 << "ZaznamMenu";
+    QTest::newRow("group 2") << 2 << true << true << 0 << "ZaznamMenu";
+    QTest::newRow("previous year") << 4 << false << false << 0 << "ZaznamMenu";
+}
+
+void TestDatabaseWindow::kinds() {
+    QFETCH(int, kind);
+    QFETCH(bool, chart);
+    QFETCH(bool, settings);
+    QFETCH(int, payments);
+    QFETCH(QString, gridMenu);
+    writeFlags(*f, "SetUziv1", {"MenuGrafu"}, {true});
+    TForm3::TypDatabaze(kind);
+    f->window = std::make_unique<TForm3>(f->ledger, &f->quickTexts, f->host);
+    QList<int> paid;
+    f->window->setPaymentsHook([&paid](int month) { paid << month; });
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    LedgerToolBar* bar = f->window->toolBar();
+    QCOMPARE(bar->button(Button::Chart)->isVisible(), chart);
+    QCOMPARE(bar->button(Button::Settings)->isVisible(), settings);
+    QCOMPARE(paid.size(), payments);
+    if (payments)
+        QCOMPARE(paid.first(), 1); // "Leden.db" is table 1
+    QCOMPARE(f->window->grid()->gridMenu()->objectName(), gridMenu);
+    if (chart)
+        QCOMPARE(bar->button(Button::Chart)->menu(), f->host.chartMenu(kind));
+    QCOMPARE(f->window->displaySection().section(), QString(kind == 0 ? "SetMesice" : "SetUziv1"));
+}
+
+void TestDatabaseWindow::colourOnEmptyTableCreatesRow() {
+    QVERIFY(f->open());
+    QCOMPARE(f->ledger.table().recordCount(), 0);
+    f->window->setColourChooser([](const QColor&, QWidget*) { return QColor(255, 0, 0); });
+    f->window->toolBar()->button(Button::RowColour)->click();
+    QCOMPARE(f->ledger.table().recordCount(), 1);
+    QCOMPARE(f->column(ledgerField::Colour), QStringList({"255"}));
+    QCOMPARE(f->column(ledgerField::Text), QStringList({""}));
+}
+
+void TestDatabaseWindow::backgroundColour() {
+    f->ini("SetMesice").writeString("BckgDatabaze", "");
+    QVERIFY(f->open());
+    QCOMPARE(f->window->grid()->backgroundColour(), QColor(255, 255, 204));
+    f->window->setColourChooser([](const QColor& initial, QWidget*) {
+        return initial == QColor(255, 255, 204) ? QColor(0x10, 0x20, 0x30) : QColor();
+    });
+    f->window->settingsMenu()->backgroundColour()->trigger();
+    QCOMPARE(f->window->grid()->backgroundColour(), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(f->ini("SetMesice").readInteger("BckgDatabaze"), 0x302010);
+}
+
+void TestDatabaseWindow::deleteDialog_data() {
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("textsAfter");
+    QTest::newRow("Ano") << "Ano" << QStringList{"Nájem", "Nákup"};
+    QTest::newRow("Ne") << "Ne" << QStringList{"Nájem", "Výplata", "Nákup"};
+}
+
+void TestDatabaseWindow::deleteDialog() {
+    QFETCH(QString, press);
+    QFETCH(QStringList, textsAfter);
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    f->ledger.table().setRecNo(2);
+    QString dateShown;
+    ModalCloser closer;
+    closer.enqueue([&dateShown, press](QWidget* modal) {
+        dateShown = modal->findChild<QLabel*>("SDatumem")->text();
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            if (b->text() == press)
+                b->click();
+        }
+    });
+    f->window->toolBar()->button(Button::Delete)->click();
+    QCOMPARE(closer.seenTitles(), QStringList({"Otázka"}));
+    QCOMPARE(dateShown, QString("10.1.2009"));
+    QCOMPARE(f->column(ledgerField::Text), textsAfter);
+    QCOMPARE(f->window->textBar()->totalLabel()->text(),
+             press == "Ano" ? QString("-9\u00a0234,00 Kč") : QString("15\u00a0766,00 Kč"));
+    QVERIFY(f->fakes.messages.messages().isEmpty());
+}
+
+void TestDatabaseWindow::deleteOnEmptyTable() {
+    QVERIFY(f->open());
+    ModalCloser closer;
+    f->window->confirmDelete();
+    QVERIFY(closer.seenTitles().isEmpty());
+    QCOMPARE(f->fakes.messages.messageTexts(),
+             QStringList({"Pravděpodobně je prázdná databáze, nelze mazat"}));
+}
+
+void TestDatabaseWindow::invalidCellEntryKeepsValue_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("date") << int(LedgerGrid::DateColumn) << "32.13.2009"
+                          << "Neplatné datum";
+    QTest::newRow("amount") << int(LedgerGrid::AmountColumn) << "12x"
+                            << "Neplatná částka";
+}
+
+void TestDatabaseWindow::invalidCellEntryKeepsValue() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    LedgerGrid* grid = f->window->grid();
+    const QModelIndex cell = grid->model()->index(0, column);
+    const QString before = cell.data().toString();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    if (auto* line = editor->findChild<QLineEdit*>())
+        editor = line;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!f->fakes.messages.messages().isEmpty());
+    const QString shown = f->fakes.messages.messageTexts().first();
+    QVERIFY2(shown.contains(message) && shown.contains(typed), qPrintable(shown));
+    grid->cancelPendingEdit();
+    QCOMPARE(grid->model()->index(0, column).data().toString(), before);
+    QCOMPARE(f->column(ledgerField::Text).first(), QString("Nájem"));
+}
+
+void TestDatabaseWindow::displayTogglesWriteTheirKeys_data() {
+    QTest::addColumn<int>("option");
+    for (int i = 0; i < DisplayOptionCount; ++i)
+        QTest::newRow(qPrintable(displayKey(displayOption(i)))) << i;
+}
+
+void TestDatabaseWindow::displayTogglesWriteTheirKeys() {
+    QFETCH(int, option);
+    const DisplayOption o = displayOption(option);
+    QVERIFY(f->open());
+    LedgerSettingsMenu* menu = f->window->settingsMenu();
+    auto shownNow = [&]() -> bool {
+        LedgerToolBar* bar = f->window->toolBar();
+        switch (o) {
+        case DisplayOption::Doplnek:
+            return f->window->textBar()->supplementLabel()->isVisible();
+        case DisplayOption::Celkem:
+            return f->window->textBar()->totalLabel()->isVisible();
+        case DisplayOption::BtnHledani:
+            return bar->button(Button::Search)->isVisible();
+        case DisplayOption::BtnSipky:
+            return bar->button(Button::First)->isVisible();
+        case DisplayOption::BtnEditace:
+            return bar->button(Button::Add)->isVisible();
+        case DisplayOption::MenuGrafu:
+            return bar->button(Button::Chart)->isVisible();
+        case DisplayOption::TlKal:
+            return bar->button(Button::Calculator)->isVisible();
+        case DisplayOption::Cas1:
+            return bar->isGroupShown(Group::Clock);
+        }
+        return false;
+    };
+    QVERIFY(menu->toggle(o)->isChecked()); // the delivered settings show everything
+    QVERIFY(shownNow());
+    for (bool expected : {false, true}) {
+        menu->toggle(o)->trigger();
+        QCOMPARE(menu->toggle(o)->isChecked(), expected);
+        QCOMPARE(f->ini("SetMesice").readBool(displayKey(o)), expected);
+        QCOMPARE(shownNow(), expected);
+    }
+    QVERIFY(f->ini("SetUziv1").readBool(displayKey(o))); // the other section is left alone
+}
+
+void TestDatabaseWindow::statusPanelsAndFlags() {
+    f->addRows({{"a", QDate(2009, 1, 1), 1, "", 1, 5}, {"b", QDate(2009, 1, 2), 2}});
+    f->ini("Nastaveni").writeBool("StatusBar1", true);
+    QVERIFY(f->open());
+    LedgerStatusBar* status = f->window->statusBar();
+    QCOMPARE(status->panelText(LedgerStatusBar::CaptionPanel), QString("Měsíc Leden"));
+    QCOMPARE(f->window->windowTitle(), QString("Měsíc Leden"));
+    QCOMPARE(status->panelText(LedgerStatusBar::HiddenPanel), QString("1 skrytých"));
+    QCOMPARE(status->panelText(LedgerStatusBar::DatePanel), QString("15.1.2009"));
+    QCOMPARE(f->host.mainStatus, QString("Otevřená databáze"));
+    QVERIFY(status->isVisible());
+    QVERIFY(f->window->toolBar()->lamp()->isLit()); // the first row has a hidden amount
+    f->ledger.table().next();
+    QVERIFY(!f->window->toolBar()->lamp()->isLit());
+    // Hints reach panel 1 through the host while the window shows.
+    QVERIFY(f->host.hintPanel);
+    f->host.hintPanel("Smaže aktuální položku");
+    QCOMPARE(status->panelText(LedgerStatusBar::HintPanel), QString("Smaže aktuální položku"));
+    QVERIFY(Registry("RunFrm").readBool("RunFrm"));
+    QCOMPARE(f->ini("SetMesice").readString("Directory"),
+             QDir::toNativeSeparators(QDir::current().filePath("Zlatkor.ini")));
+    f->window->close();
+    QVERIFY(!f->host.hintPanel);
+    f->window.reset();
+    QVERIFY(!Registry("RunFrm").readBool("RunFrm"));
+    QVERIFY(!f->ledger.table().isOpen());
+}
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    TestDatabaseWindow test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_database_window.moc"
