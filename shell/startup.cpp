@@ -2,8 +2,12 @@
 
 #include "record_databases/item_names_module.h"
 #include "shell/app_state.h"
+#include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
+#include "storage/ledger_module.h"
+#include "storage/quick_texts_module.h"
+#include "storage/second_ledger_module.h"
 #include "widgets/setting_color.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@ Startup::Startup(const Services& services, AppState& state)
     : m_services(services), m_state(state) {}
 
 Startup::~Startup() {
+    m_dispatch.reset();
     m_mainWindow.reset(); // the main window writes its button positions first
     m_itemNames.reset();
 }
@@ -28,16 +33,19 @@ Startup::~Startup() {
 std::vector<StartupStep> Startup::steps() {
     // Steps without a factory belong to windows and modules not built into this program yet.
     return {
-        {QStringLiteral("TDataModule12"), [this] { m_itemNames = std::make_unique<TDataModule12>(); }},
+        {QStringLiteral("TDataModule12"),
+         [this] { m_itemNames = std::make_unique<TDataModule12>(); }},
         {QStringLiteral("THlavni_Formular"), [this] { createMainWindow(); }},
         {QStringLiteral("TForm11"), {}},
         {QStringLiteral("TDataModule14"), {}},
-        {QStringLiteral("TDataModule6"), {}},
+        {QStringLiteral("TDataModule6"),
+         [this] { m_quickTexts = std::make_unique<TDataModule6>(); }},
         {QStringLiteral("TDataModule19"), {}},
         {QStringLiteral("TForm8"), {}},
-        {QStringLiteral("TDataModule23"), {}},
+        {QStringLiteral("TDataModule23"),
+         [this] { m_secondLedger = std::make_unique<TDataModule23>(); }},
         {QStringLiteral("TForm26"), {}},
-        {QStringLiteral("TDataModule2"), {}},
+        {QStringLiteral("TDataModule2"), [this] { createLedger(); }},
         {QStringLiteral("TFrmPruvodce"), {}},
         {QStringLiteral("TFrmHeslo"), {}},
         {QStringLiteral("TForm45"), {}},
@@ -64,8 +72,18 @@ void Startup::createMainWindow() {
     context.state = &m_state;
     TDataModule12* names = m_itemNames.get();
     if (names)
-        context.nastavitPolozky = [names](ItemNameTargets& targets) { names->NastavitPolozky(targets); };
+        context.nastavitPolozky = [names](ItemNameTargets& targets) {
+            names->NastavitPolozky(targets);
+        };
     m_mainWindow = std::make_unique<THlavni_Formular>(context);
+}
+
+void Startup::createLedger() {
+    m_ledger = std::make_unique<TDataModule2>();
+    if (m_mainWindow)
+        m_dispatch = std::make_unique<Dispatch>(
+            *m_mainWindow, m_state, m_services,
+            DispatchModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get()});
 }
 
 void applyHintColour() {

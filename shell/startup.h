@@ -1,4 +1,5 @@
-// Startup: the ordered creation of the program's long-lived modules and windows behind the loading window.
+// Startup: the ordered creation of the program's long-lived modules and windows behind the loading
+// window.
 #pragma once
 
 #include "platform/services.h"
@@ -12,7 +13,11 @@
 namespace zlatkor {
 
 class AppState;
+class Dispatch;
 class TDataModule12;
+class TDataModule2;
+class TDataModule23;
+class TDataModule6;
 class TFormLoad;
 class THlavni_Formular;
 
@@ -35,14 +40,21 @@ public:
 
     THlavni_Formular* mainWindow() const { return m_mainWindow.get(); }
     TDataModule12* itemNames() const { return m_itemNames.get(); }
+    TDataModule2* ledger() const { return m_ledger.get(); }
+    Dispatch* dispatch() const { return m_dispatch.get(); }
 
 private:
     void createMainWindow();
+    void createLedger();
 
     Services m_services;
     AppState& m_state;
     std::unique_ptr<TDataModule12> m_itemNames;
     std::unique_ptr<THlavni_Formular> m_mainWindow;
+    std::unique_ptr<TDataModule6> m_quickTexts;
+    std::unique_ptr<TDataModule23> m_secondLedger;
+    std::unique_ptr<TDataModule2> m_ledger;
+    std::unique_ptr<Dispatch> m_dispatch; // serves the main window's commands
 };
 
 // The colour of every pop-up hint of the application.

@@ -1,0 +1,207 @@
+// Opening the database window from the main window's commands: the single-window rule, F1,
+// failures.
+#include "ledger_window/database_window.h"
+#include "ledger_window/ledger_grid.h"
+#include "platform/application.h"
+#include "shell/app_state.h"
+#include "shell/commands.h"
+#include "shell/dispatch.h"
+#include "shell/main_menus.h"
+#include "shell/main_window.h"
+#include "shell/registry.h"
+#include "storage/data_folders.h"
+#include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
+#include "storage/quick_texts_module.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace zlatkor;
+using namespace zlatkor::test;
+
+namespace {
+
+QAction* actionWithKey(QWidget* window, const QKeySequence& keys) {
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->shortcut() == keys)
+            return a;
+    }
+    return nullptr;
+}
+
+QStringList textsOnDisk(const QString& file) {
+    Table second;
+    second.open(dataFolder(), file);
+    QStringList texts;
+    for (second.first(); !second.eof(); second.next())
+        texts << second.asString(ledgerField::Text);
+    return texts;
+}
+
+} // namespace
+
+class TestDispatch : public QObject {
+    Q_OBJECT
+public:
+    explicit TestDispatch(Application& app) : m_app(app) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void singleWindowRuleFromTray();
+    void f1OpensJanuaryAndKeepsRows();
+    void tableThatCannotOpen();
+
+private:
+    // Runs `work` once the window opened by `trigger` is active, then closes it.
+    int openAndWork(const std::function<void()>& trigger, const std::function<void(TForm3&)>& work);
+
+    struct Setup {
+        TempProgramFolder folder;
+        FakeServices fakes;
+        AppState state;
+        std::unique_ptr<THlavni_Formular> main;
+        TDataModule2 ledger;
+        TDataModule6 quickTexts;
+        std::unique_ptr<Dispatch> dispatch;
+    };
+
+    Application& m_app;
+    QTemporaryDir m_home;
+    std::unique_ptr<Setup> s;
+};
+
+void TestDispatch::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(Registry::fileName().startsWith(m_home.path()));
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}
+
+void TestDispatch::init() {
+    s = std::make_unique<Setup>();
+    m_app.setMessageService(&s->fakes.messages);
+    MainWindowContext context;
+    context.services = s->fakes.services();
+    context.state = &s->state;
+    s->main = std::make_unique<THlavni_Formular>(context);
+    s->dispatch = std::make_unique<Dispatch>(*s->main, s->state, s->fakes.services(),
+                                             DispatchModules{&s->ledger, &s->quickTexts, nullptr});
+}
+
+void TestDispatch::cleanup() {
+    m_app.setMessageService(nullptr);
+    s.reset();
+}
+
+int TestDispatch::openAndWork(const std::function<void()>& trigger,
+                              const std::function<void(TForm3&)>& work) {
+    int shown = 0;
+    s->dispatch->setBeforeShow([&](TForm3& window) {
+        ++shown;
+        QTimer::singleShot(0, &window, [&window, &work] {
+            if (QTest::qWaitForWindowActive(&window))
+                work(window);
+            else
+                qWarning("the database window never became active");
+            window.close();
+        });
+    });
+    trigger();
+    return shown;
+}
+
+void TestDispatch::singleWindowRuleFromTray() {
+    Registry("RunFrm").writeBool("RunFrm", true);
+    QMenu* months = s->main->menus()->trayMenu()->findChild<QMenu*>("TrayDatabaze");
+    QVERIFY(months);
+    const int shown = openAndWork([&] { months->actions().first()->trigger(); }, [](TForm3&) {});
+    QCOMPARE(shown, 0);
+    QCOMPARE(s->fakes.messages.messageTexts(), QStringList({"Databáze je již aktivní !"}));
+    QVERIFY(!s->ledger.table().isOpen());
+    QVERIFY(s->state.JmenoDatabaze.isEmpty());
+}
+
+void TestDispatch::f1OpensJanuaryAndKeepsRows() {
+    QAction* f1 = actionWithKey(s->main.get(), QKeySequence(Qt::Key_F1));
+    QVERIFY(f1);
+    QStringList onDiskWhileOpen;
+    bool flagWhileOpen = false;
+    int shown =
+        openAndWork([f1] { f1->trigger(); },
+                    [&](TForm3& window) {
+                        QCOMPARE(window.windowTitle(), QString("Měsíc Leden"));
+                        QCOMPARE(window.kind(), 0);
+                        QCOMPARE(s->ledger.tableName(), QString("Leden.db"));
+                        QVERIFY(s->state.databaseWindowShows());
+                        flagWhileOpen = Registry("RunFrm").readBool("RunFrm");
+                        Table& t = s->ledger.table();
+                        const QStringList texts{"Nájem", "Elektřina", "Výplata"};
+                        for (int i = 0; i < texts.size(); ++i) {
+                            t.append();
+                            t.setText(ledgerField::Text, texts[i]);
+                            t.setDate(ledgerField::Date, QDate(2009, 1, i + 1));
+                            t.post();
+                        }
+                        // One more typed into the grid's amount cell of the first row.
+                        QAbstractItemModel* model = window.grid()->model();
+                        model->setData(model->index(0, LedgerGrid::AmountColumn),
+                                       QVariant::fromValue(Money::fromKoruny(-8000).units()));
+                        onDiskWhileOpen = textsOnDisk("Leden.db");
+                    });
+    QCOMPARE(shown, 1);
+    QVERIFY(flagWhileOpen);
+    QCOMPARE(onDiskWhileOpen, QStringList({"Nájem", "Elektřina", "Výplata"}));
+    QVERIFY(!s->state.databaseWindowShows());
+    QVERIFY(!Registry("RunFrm").readBool("RunFrm"));
+    QVERIFY(!s->ledger.table().isOpen());
+
+    QStringList reopened;
+    QString amount;
+    shown = openAndWork([f1] { f1->trigger(); },
+                        [&](TForm3&) {
+                            Table& t = s->ledger.table();
+                            for (t.first(); !t.eof(); t.next())
+                                reopened << t.asString(ledgerField::Text);
+                            t.first();
+                            amount = t.asString(ledgerField::Amount);
+                        });
+    QCOMPARE(shown, 1);
+    QCOMPARE(reopened, QStringList({"Nájem", "Elektřina", "Výplata"}));
+    QCOMPARE(s->ledger.table().isOpen(), false);
+    QCOMPARE(s->fakes.messages.questions().size(), 0);
+    QVERIFY(s->fakes.messages.messages().isEmpty());
+    QVERIFY(!amount.isEmpty());
+}
+
+void TestDispatch::tableThatCannotOpen() {
+    Command broken = monthCommand(1);
+    broken.table = QStringLiteral("Chybi.db");
+    const int shown = openAndWork([&] { s->dispatch->run(broken); }, [](TForm3&) {});
+    QCOMPARE(shown, 0);
+    QCOMPARE(s->fakes.messages.messages().size(), 1);
+    QCOMPARE(s->fakes.messages.messages().first().kind, MessageKind::Error);
+    QVERIFY(s->fakes.messages.messages().first().text.contains("Chybi.db", Qt::CaseInsensitive));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(!Registry("RunFrm").readBool("RunFrm"));
+}
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    TestDispatch test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dispatch.moc"
