@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace zlatkor {
@@ -45,7 +46,9 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
         m_gridModel, &LedgerGridModel::writeFailed, this,
         [&messages](const QString& message) { messages.showMessage(message, MessageKind::Error); },
         Qt::QueuedConnection);
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, &LedgerGrid::toggleMarkAt);
+    // The header reads clicks near a row's edge as the grip of a (fixed) size and drops
+    // them: take every click on the mark column ourselves.
+    verticalHeader()->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LedgerGrid::onFocusChanged);
     followTable();
 }
@@ -344,6 +347,21 @@ void LedgerGrid::followTable()
         m_gridModel->index(row, current.isValid() ? current.column() : int(DateColumn));
     setCurrentIndex(cell);
     scrollTo(cell);
+}
+
+bool LedgerGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalHeader()->viewport()) {
+        // A quick second click arrives as a double click: it toggles again.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                toggleMarkAt(verticalHeader()->logicalIndexAt(mouse->position().toPoint()));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 bool LedgerGrid::ownsWidget(const QWidget* widget) const

@@ -78,6 +78,7 @@ signals:
     void focusEntered();    // the focus came into the grid from outside (the total is recomputed)
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
