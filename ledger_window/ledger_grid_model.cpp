@@ -2,14 +2,10 @@
 
 #include "platform/error.h"
 #include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
 #include "widgets/setting_color.h"
 
 namespace zlatkor {
-
-namespace {
-const QString ColourField = QStringLiteral("Cislo");
-const QString RunningNumberField = QStringLiteral("Kratky - Short");
-} // namespace
 
 const QColor LedgerGridModel::MarkedBackground = QColor(192, 192, 192);
 const QString LedgerGridModel::MarkSign = QStringLiteral("\u2713");
@@ -19,11 +15,11 @@ QString LedgerGridModel::columnField(int column)
 {
     switch (column) {
     case DateColumn:
-        return QStringLiteral("Datum");
+        return ledgerField::Date;
     case TextColumn:
-        return QStringLiteral("Text 80");
+        return ledgerField::Text;
     case AmountColumn:
-        return QStringLiteral("Castka");
+        return ledgerField::Amount;
     default:
         return {};
     }
@@ -63,7 +59,7 @@ QVariant LedgerGridModel::storedValue(int row, const QString& field) const
 
 QColor LedgerGridModel::rowColour(int row) const
 {
-    const QVariant value = storedValue(row, ColourField);
+    const QVariant value = storedValue(row, ledgerField::Colour);
     const qint64 colour = value.isNull() ? 0 : qint64(value.toDouble());
     if (colour <= 0 || colour > 0xFFFFFF)
         return QColor(Qt::black);
@@ -72,10 +68,10 @@ QColor LedgerGridModel::rowColour(int row) const
 
 int LedgerGridModel::runningNumber(int row) const
 {
-    if (row < 0 || row >= rowCount() || fieldIndex(RunningNumberField) < 0)
+    if (row < 0 || row >= rowCount() || fieldIndex(ledgerField::Number) < 0)
         return -1;
     // An unnumbered row counts as 0, as the marked-rows filter reads it.
-    return storedValue(row, RunningNumberField).toInt();
+    return storedValue(row, ledgerField::Number).toInt();
 }
 
 int LedgerGridModel::fieldSize(int column) const
