@@ -14,8 +14,7 @@ namespace zlatkor {
 
 namespace {
 
-QComboBox* pickListEditor(QWidget* parent, const QStringList& items)
-{
+QComboBox* pickListEditor(QWidget* parent, const QStringList& items) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -27,16 +26,14 @@ QComboBox* pickListEditor(QWidget* parent, const QStringList& items)
     return combo;
 }
 
-QLineEdit* lineEditOf(QWidget* editor)
-{
+QLineEdit* lineEditOf(QWidget* editor) {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(editor);
 }
 
 // The parser's plain message names what was typed; a detailed one speaks for itself.
-QString complaint(const QString& error, const QString& typed)
-{
+QString complaint(const QString& error, const QString& typed) {
     if (error == invalidDateMessage() || error == invalidAmountMessage())
         return error + QStringLiteral(": ") + typed;
     return error;
@@ -47,12 +44,9 @@ QString complaint(const QString& error, const QString& typed)
 LedgerCellDelegate::LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
                                        QObject* parent)
     : QStyledItemDelegate(parent), m_pickLists(pickLists), m_messages(messages),
-      m_year(QDate::currentDate().year())
-{
-}
+      m_year(QDate::currentDate().year()) {}
 
-LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& typed) const
-{
+LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& typed) const {
     const QString text = typed.trimmed();
     switch (column) {
     case LedgerGridModel::DateColumn: {
@@ -77,8 +71,7 @@ LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& 
 }
 
 QWidget* LedgerCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                          const QModelIndex& index) const
-{
+                                          const QModelIndex& index) const {
     QWidget* editor = nullptr;
     switch (index.column()) {
     case LedgerGridModel::DateColumn:
@@ -102,8 +95,7 @@ QWidget* LedgerCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
-QString LedgerCellDelegate::editText(const QModelIndex& index) const
-{
+QString LedgerCellDelegate::editText(const QModelIndex& index) const {
     const QVariant value = index.data(Qt::EditRole);
     if (value.isNull())
         return {};
@@ -117,8 +109,7 @@ QString LedgerCellDelegate::editText(const QModelIndex& index) const
     }
 }
 
-void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
+void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         combo->setCurrentIndex(-1);
     QLineEdit* line = lineEditOf(editor);
@@ -128,15 +119,13 @@ void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     line->selectAll();
 }
 
-QString LedgerCellDelegate::editorText(const QWidget* editor)
-{
+QString LedgerCellDelegate::editorText(const QWidget* editor) {
     const QLineEdit* line = lineEditOf(const_cast<QWidget*>(editor));
     return line ? line->text() : QString();
 }
 
 void LedgerCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                      const QModelIndex& index) const
-{
+                                      const QModelIndex& index) const {
     const QString typed = editorText(editor);
     if (typed == editText(index))
         return; // nothing changed: no write
@@ -148,19 +137,16 @@ void LedgerCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     model->setData(index, reading.value, Qt::EditRole);
 }
 
-void LedgerCellDelegate::complain(const QString& message) const
-{
+void LedgerCellDelegate::complain(const QString& message) const {
     // A modal box now would take the focus from the editor while the view still
     // commits it; show it once the view has closed the editor.
     MessageService* messages = &m_messages;
-    QTimer::singleShot(0, this, [messages, message] {
-        messages->showMessage(message, MessageKind::Warning);
-    });
+    QTimer::singleShot(
+        0, this, [messages, message] { messages->showMessage(message, MessageKind::Warning); });
 }
 
 void LedgerCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                              const QModelIndex&) const
-{
+                                              const QModelIndex&) const {
     editor->setGeometry(option.rect);
 }
 

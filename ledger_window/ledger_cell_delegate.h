@@ -1,4 +1,5 @@
-// LedgerCellDelegate: the editors of the ledger grid's cells and the reading of what the user typed.
+// LedgerCellDelegate: the editors of the ledger grid's cells and the reading of what the user
+// typed.
 #pragma once
 
 #include <QStyledItemDelegate>

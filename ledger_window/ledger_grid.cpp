@@ -25,8 +25,7 @@ const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč
 
 LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
                        const QStringList& quickTexts, QWidget* parent)
-    : QTableView(parent), m_module(module), m_pickLists(std::make_unique<PickLists>())
-{
+    : QTableView(parent), m_module(module), m_pickLists(std::make_unique<PickLists>()) {
     m_tableModel = new TableModel(module.table(), LedgerGridModel::tableColumns(), this);
     m_tableModel->setMoneyFormatter([](Money amount) { return formatTotal(amount); });
     m_gridModel = new LedgerGridModel(module, this);
@@ -55,8 +54,7 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
 
 LedgerGrid::~LedgerGrid() = default;
 
-void LedgerGrid::setUpLook()
-{
+void LedgerGrid::setUpLook() {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -86,8 +84,7 @@ void LedgerGrid::setUpLook()
     sizeColumns();
 }
 
-void LedgerGrid::sizeColumns()
-{
+void LedgerGrid::sizeColumns() {
     const QFontMetrics metrics(font());
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
@@ -97,8 +94,8 @@ void LedgerGrid::sizeColumns()
     probe.setEditable(true);
     probe.setFont(font());
     probe.addItem(WidestDate);
-    const int dateWidth = qMax(probe.sizeHint().width(),
-                               metrics.horizontalAdvance(WidestDate) + margin);
+    const int dateWidth =
+        qMax(probe.sizeHint().width(), metrics.horizontalAdvance(WidestDate) + margin);
     const int amountWidth = metrics.horizontalAdvance(formatTotal(WidestAmount)) + margin;
     setColumnWidth(DateColumn, dateWidth);
     setColumnWidth(AmountColumn, amountWidth);
@@ -107,65 +104,53 @@ void LedgerGrid::sizeColumns()
     verticalHeader()->setMinimumSectionSize(rowHeight);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     verticalHeader()->setFixedWidth(
-        metrics.horizontalAdvance(LedgerGridModel::CurrentSign + LedgerGridModel::MarkSign) +
-        12);
+        metrics.horizontalAdvance(LedgerGridModel::CurrentSign + LedgerGridModel::MarkSign) + 12);
 }
 
-void LedgerGrid::changeEvent(QEvent* event)
-{
+void LedgerGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         sizeColumns();
 }
 
-void LedgerGrid::rebuildPickLists(const QDate& today, const QStringList& quickTexts)
-{
+void LedgerGrid::rebuildPickLists(const QDate& today, const QStringList& quickTexts) {
     m_pickLists->rebuild(today, quickTexts);
 }
 
-QStringList LedgerGrid::datePickList() const
-{
+QStringList LedgerGrid::datePickList() const {
     return m_pickLists->dates();
 }
 
-QStringList LedgerGrid::textPickList() const
-{
+QStringList LedgerGrid::textPickList() const {
     return m_pickLists->texts();
 }
 
-void LedgerGrid::setLedgerYear(int year)
-{
+void LedgerGrid::setLedgerYear(int year) {
     m_delegate->setLedgerYear(year);
 }
 
-int LedgerGrid::ledgerYear() const
-{
+int LedgerGrid::ledgerYear() const {
     return m_delegate->ledgerYear();
 }
 
-QSet<int> LedgerGrid::marks() const
-{
+QSet<int> LedgerGrid::marks() const {
     return m_gridModel->marks();
 }
 
-void LedgerGrid::setMarks(const QSet<int>& runningNumbers)
-{
+void LedgerGrid::setMarks(const QSet<int>& runningNumbers) {
     m_gridModel->setMarks(runningNumbers);
 }
 
-bool LedgerGrid::isRowMarked(int row) const
-{
+bool LedgerGrid::isRowMarked(int row) const {
     return m_gridModel->isMarked(row);
 }
 
-void LedgerGrid::toggleMark(int row)
-{
+void LedgerGrid::toggleMark(int row) {
     if (row >= 0 && row < m_gridModel->rowCount())
         m_gridModel->toggleMark(row);
 }
 
-void LedgerGrid::toggleMarkAt(int row)
-{
+void LedgerGrid::toggleMarkAt(int row) {
     if (row < 0 || row >= m_gridModel->rowCount())
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : int(DateColumn);
@@ -173,30 +158,25 @@ void LedgerGrid::toggleMarkAt(int row)
     toggleMark(row);
 }
 
-void LedgerGrid::setBackgroundColour(const QColor& colour)
-{
+void LedgerGrid::setBackgroundColour(const QColor& colour) {
     QPalette look = palette();
     look.setColor(QPalette::All, QPalette::Base, colour);
     setPalette(look);
 }
 
-QColor LedgerGrid::backgroundColour() const
-{
+QColor LedgerGrid::backgroundColour() const {
     return palette().color(QPalette::Base);
 }
 
-void LedgerGrid::setGridMenu(QMenu* menu)
-{
+void LedgerGrid::setGridMenu(QMenu* menu) {
     m_gridMenu = menu;
 }
 
-QMenu* LedgerGrid::gridMenu() const
-{
+QMenu* LedgerGrid::gridMenu() const {
     return m_gridMenu;
 }
 
-void LedgerGrid::insertRowAbove()
-{
+void LedgerGrid::insertRowAbove() {
     Table& table = m_module.table();
     if (!table.isOpen())
         return;
@@ -209,13 +189,11 @@ void LedgerGrid::insertRowAbove()
     edit(cell);
 }
 
-bool LedgerGrid::isEditingCell() const
-{
+bool LedgerGrid::isEditingCell() const {
     return state() == QAbstractItemView::EditingState;
 }
 
-void LedgerGrid::commitPendingEdit()
-{
+void LedgerGrid::commitPendingEdit() {
     QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
     if (!editor)
         return;
@@ -223,15 +201,13 @@ void LedgerGrid::commitPendingEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void LedgerGrid::cancelPendingEdit()
-{
+void LedgerGrid::cancelPendingEdit() {
     QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
     if (editor)
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-void LedgerGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
+void LedgerGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Enter writes the cell (the delegate has committed it) and moves on like Tab,
     // without opening the next editor.
     const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
@@ -245,15 +221,13 @@ void LedgerGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
         moveToNextCell();
 }
 
-void LedgerGrid::moveToNextCell()
-{
+void LedgerGrid::moveToNextCell() {
     const QModelIndex next = moveCursor(MoveNext, Qt::NoModifier);
     if (next.isValid())
         setCurrentIndex(next);
 }
 
-QModelIndex LedgerGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
+QModelIndex LedgerGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
     if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid())
         return QTableView::moveCursor(cursorAction, modifiers);
@@ -275,8 +249,7 @@ QModelIndex LedgerGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     return m_gridModel->index(row, column);
 }
 
-void LedgerGrid::keyPressEvent(QKeyEvent* event)
-{
+void LedgerGrid::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     switch (event->key()) {
@@ -311,8 +284,7 @@ void LedgerGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-void LedgerGrid::contextMenuEvent(QContextMenuEvent* event)
-{
+void LedgerGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_gridMenu) {
         event->ignore();
         return;
@@ -323,8 +295,7 @@ void LedgerGrid::contextMenuEvent(QContextMenuEvent* event)
     m_gridMenu->exec(event->globalPos());
 }
 
-void LedgerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
+void LedgerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (m_syncing || !current.isValid() || current.row() == m_tableModel->currentRow())
         return;
@@ -332,8 +303,7 @@ void LedgerGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     m_tableModel->setCurrentRow(current.row());
 }
 
-void LedgerGrid::followTable()
-{
+void LedgerGrid::followTable() {
     if (m_syncing)
         return;
     const int row = m_tableModel->currentRow();
@@ -349,8 +319,7 @@ void LedgerGrid::followTable()
     scrollTo(cell);
 }
 
-bool LedgerGrid::eventFilter(QObject* watched, QEvent* event)
-{
+bool LedgerGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == verticalHeader()->viewport()) {
         // A quick second click arrives as a double click: it toggles again.
         if (event->type() == QEvent::MouseButtonPress ||
@@ -364,8 +333,7 @@ bool LedgerGrid::eventFilter(QObject* watched, QEvent* event)
     return QTableView::eventFilter(watched, event);
 }
 
-bool LedgerGrid::ownsWidget(const QWidget* widget) const
-{
+bool LedgerGrid::ownsWidget(const QWidget* widget) const {
     // Walks past window borders: the pick list's pop-up belongs to the grid too.
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (w == this)
@@ -373,8 +341,7 @@ bool LedgerGrid::ownsWidget(const QWidget* widget) const
     return false;
 }
 
-void LedgerGrid::onFocusChanged(QWidget* old, QWidget* now)
-{
+void LedgerGrid::onFocusChanged(QWidget* old, QWidget* now) {
     if (ownsWidget(now) && !ownsWidget(old))
         emit focusEntered();
 }

@@ -1,4 +1,5 @@
-// LedgerGrid: the database window's grid over the current ledger, with row marks, pick lists and cell editing.
+// LedgerGrid: the database window's grid over the current ledger, with row marks, pick lists and
+// cell editing.
 #pragma once
 
 #include "ledger_window/ledger_grid_model.h"

@@ -11,8 +11,7 @@ const QColor LedgerGridModel::MarkedBackground = QColor(192, 192, 192);
 const QString LedgerGridModel::MarkSign = QStringLiteral("\u2713");
 const QString LedgerGridModel::CurrentSign = QStringLiteral("\u25BA");
 
-QString LedgerGridModel::columnField(int column)
-{
+QString LedgerGridModel::columnField(int column) {
     switch (column) {
     case DateColumn:
         return ledgerField::Date;
@@ -25,31 +24,26 @@ QString LedgerGridModel::columnField(int column)
     }
 }
 
-QVector<TableModel::Column> LedgerGridModel::tableColumns()
-{
+QVector<TableModel::Column> LedgerGridModel::tableColumns() {
     return {{columnField(DateColumn), QStringLiteral("Datum")},
             {columnField(TextColumn), QStringLiteral("Informační text")},
             {columnField(AmountColumn), QStringLiteral("Částka")}};
 }
 
 LedgerGridModel::LedgerGridModel(TDataModule2& module, QObject* parent)
-    : QIdentityProxyModel(parent), m_module(module)
-{
-    connect(&m_module.table(), &Table::currentRowChanged, this,
-            &LedgerGridModel::followCurrentRow);
+    : QIdentityProxyModel(parent), m_module(module) {
+    connect(&m_module.table(), &Table::currentRowChanged, this, &LedgerGridModel::followCurrentRow);
     connect(this, &QAbstractItemModel::modelReset, this, &LedgerGridModel::followCurrentRow);
     connect(this, &QAbstractItemModel::rowsInserted, this, &LedgerGridModel::followCurrentRow);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &LedgerGridModel::followCurrentRow);
 }
 
-int LedgerGridModel::fieldIndex(const QString& name) const
-{
+int LedgerGridModel::fieldIndex(const QString& name) const {
     const Table& table = m_module.table();
     return table.isOpen() ? table.fieldIndex(name) : -1;
 }
 
-QVariant LedgerGridModel::storedValue(int row, const QString& field) const
-{
+QVariant LedgerGridModel::storedValue(int row, const QString& field) const {
     const int index = fieldIndex(field);
     if (index < 0 || row < 0)
         return {};
@@ -57,8 +51,7 @@ QVariant LedgerGridModel::storedValue(int row, const QString& field) const
     return table.valueAt(table.storedRowOfVisible(row), index);
 }
 
-QColor LedgerGridModel::rowColour(int row) const
-{
+QColor LedgerGridModel::rowColour(int row) const {
     const QVariant value = storedValue(row, ledgerField::Colour);
     const qint64 colour = value.isNull() ? 0 : qint64(value.toDouble());
     if (colour <= 0 || colour > 0xFFFFFF)
@@ -66,16 +59,14 @@ QColor LedgerGridModel::rowColour(int row) const
     return colorFromSetting(int(colour), QColor(Qt::black));
 }
 
-int LedgerGridModel::runningNumber(int row) const
-{
+int LedgerGridModel::runningNumber(int row) const {
     if (row < 0 || row >= rowCount() || fieldIndex(ledgerField::Number) < 0)
         return -1;
     // An unnumbered row counts as 0, as the marked-rows filter reads it.
     return storedValue(row, ledgerField::Number).toInt();
 }
 
-int LedgerGridModel::fieldSize(int column) const
-{
+int LedgerGridModel::fieldSize(int column) const {
     const int index = fieldIndex(columnField(column));
     if (index < 0)
         return 0;
@@ -83,8 +74,7 @@ int LedgerGridModel::fieldSize(int column) const
     return def.type == FieldType::Text ? def.size : 0;
 }
 
-QVariant LedgerGridModel::data(const QModelIndex& index, int role) const
-{
+QVariant LedgerGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     switch (role) {
@@ -93,16 +83,14 @@ QVariant LedgerGridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return isMarked(index.row()) ? QVariant(MarkedBackground) : QVariant();
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignVCenter |
-                                   (index.column() == AmountColumn ? Qt::AlignRight
-                                                                   : Qt::AlignLeft));
+        return QVariant::fromValue(
+            Qt::AlignVCenter | (index.column() == AmountColumn ? Qt::AlignRight : Qt::AlignLeft));
     default:
         return QIdentityProxyModel::data(index, role);
     }
 }
 
-QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Vertical)
         return QIdentityProxyModel::headerData(section, orientation, role);
     if (section < 0 || section >= rowCount())
@@ -120,8 +108,7 @@ QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
-bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
         !(flags(index) & Qt::ItemIsEditable))
         return false;
@@ -147,16 +134,14 @@ bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
 }
 
-bool LedgerGridModel::isMarked(int row) const
-{
+bool LedgerGridModel::isMarked(int row) const {
     if (m_marks.isEmpty())
         return false;
     const int key = runningNumber(row);
     return key >= 0 && m_marks.contains(key);
 }
 
-void LedgerGridModel::toggleMark(int row)
-{
+void LedgerGridModel::toggleMark(int row) {
     const int key = runningNumber(row);
     if (key < 0)
         return;
@@ -165,22 +150,19 @@ void LedgerGridModel::toggleMark(int row)
     emit marksChanged(m_marks.all());
 }
 
-void LedgerGridModel::setMarks(const QSet<int>& runningNumbers)
-{
+void LedgerGridModel::setMarks(const QSet<int>& runningNumbers) {
     if (!m_marks.set(runningNumbers))
         return;
     repaintAllMarks();
     emit marksChanged(m_marks.all());
 }
 
-void LedgerGridModel::markRowChanged(int row)
-{
+void LedgerGridModel::markRowChanged(int row) {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::BackgroundRole});
     emit headerDataChanged(Qt::Vertical, row, row);
 }
 
-void LedgerGridModel::repaintAllMarks()
-{
+void LedgerGridModel::repaintAllMarks() {
     const int rows = rowCount();
     if (rows == 0)
         return;
@@ -188,8 +170,7 @@ void LedgerGridModel::repaintAllMarks()
     emit headerDataChanged(Qt::Vertical, 0, rows - 1);
 }
 
-void LedgerGridModel::followCurrentRow()
-{
+void LedgerGridModel::followCurrentRow() {
     const Table& table = m_module.table();
     const int now = table.isOpen() && !table.isEmpty() ? table.recNo() - 1 : -1;
     const int before = m_currentRow;

@@ -1,4 +1,5 @@
-// LedgerGridModel: the ledger grid's rows with their colours, marks and alignment, writing edits through TDataModule2.
+// LedgerGridModel: the ledger grid's rows with their colours, marks and alignment, writing edits
+// through TDataModule2.
 #pragma once
 
 #include "ledger_window/row_marks.h"
@@ -41,8 +42,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     QColor rowColour(int row) const;
-    int runningNumber(int row) const; // `Kratky - Short` of a visible row (0 when empty), -1 when no row
-    int fieldSize(int column) const;  // characters a text column holds, 0 when unlimited
+    int runningNumber(
+        int row) const; // `Kratky - Short` of a visible row (0 when empty), -1 when no row
+    int fieldSize(int column) const; // characters a text column holds, 0 when unlimited
 
     bool isMarked(int row) const;
     void toggleMark(int row);

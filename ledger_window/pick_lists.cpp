@@ -4,8 +4,7 @@
 
 namespace zlatkor {
 
-void PickLists::rebuild(const QDate& today, const QStringList& quickTexts)
-{
+void PickLists::rebuild(const QDate& today, const QStringList& quickTexts) {
     m_dates.clear();
     for (int back = 0; back < DateCount && today.isValid(); ++back)
         m_dates.append(formatDate(today.addDays(-back)));

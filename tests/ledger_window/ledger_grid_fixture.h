@@ -1,4 +1,5 @@
-// LedgerGridFixture: a program folder with January open in the monthly data module and a ledger grid over it.
+// LedgerGridFixture: a program folder with January open in the monthly data module and a ledger
+// grid over it.
 #pragma once
 
 #include "ledger_window/ledger_grid.h"
@@ -23,8 +24,7 @@ struct LedgerRow {
     QVariant number;
 };
 
-inline void writeRow(Table& table, const LedgerRow& row)
-{
+inline void writeRow(Table& table, const LedgerRow& row) {
     table.append();
     table.setDate(QStringLiteral("Datum"), row.date);
     table.setText(QStringLiteral("Text 80"), row.text);
@@ -36,8 +36,7 @@ inline void writeRow(Table& table, const LedgerRow& row)
     table.post();
 }
 
-inline void pinTestEnvironment()
-{
+inline void pinTestEnvironment() {
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }
@@ -45,15 +44,13 @@ inline void pinTestEnvironment()
 class LedgerGridFixture {
 public:
     static QDate today() { return QDate(2009, 1, 15); }
-    static QStringList quickTexts()
-    {
+    static QStringList quickTexts() {
         return {QStringLiteral("Nákup potravin"), QStringLiteral("Elektřina"),
                 QStringLiteral("Nájem")};
     }
 
     // Rows are written in one bulk walk, then the grid is made over the open table.
-    explicit LedgerGridFixture(const QVector<LedgerRow>& rows)
-    {
+    explicit LedgerGridFixture(const QVector<LedgerRow>& rows) {
         module = std::make_unique<TDataModule2>();
         module->Soubor(QStringLiteral("Leden.db"));
         Table& table = module->table();
@@ -70,8 +67,7 @@ public:
     }
 
     // Shows the grid as the active window so that keys reach it and its editors.
-    bool showActive()
-    {
+    bool showActive() {
         grid->show();
         grid->activateWindow();
         grid->setFocus();
@@ -79,8 +75,7 @@ public:
     }
 
     Table& table() { return module->table(); }
-    QVariant stored(int row, const QString& field)
-    {
+    QVariant stored(int row, const QString& field) {
         return table().valueAt(table().storedRowOfVisible(row), field);
     }
     QModelIndex cell(int row, int column) { return grid->model()->index(row, column); }
@@ -92,8 +87,7 @@ public:
 };
 
 // Three rows whose running numbers are not their positions.
-inline QVector<LedgerRow> threeRows()
-{
+inline QVector<LedgerRow> threeRows() {
     return {{QDate(2009, 1, 2), QStringLiteral("Výplata"), 250000000, 0, 7},
             {QDate(2009, 1, 5), QStringLiteral("Nájem"), -80000000, 255, 3},
             {QDate(2009, 1, 9), QStringLiteral("Obědy"), -12345000, QVariant(), 5}};

@@ -1,4 +1,5 @@
-// Ledger grid: row colours, marks, the table's current row, the look of marked and current cells, 32 000 rows.
+// Ledger grid: row colours, marks, the table's current row, the look of marked and current cells,
+// 32 000 rows.
 #include "ledger_window/ledger_grid.h"
 #include "tests/ledger_window/ledger_grid_fixture.h"
 
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,14 +20,12 @@ namespace {
 // Records which rows the grid asks the table's model for.
 class CountingModel : public QIdentityProxyModel {
 public:
-    QVariant data(const QModelIndex& index, int role) const override
-    {
+    QVariant data(const QModelIndex& index, int role) const override {
         rowsAsked.insert(index.row());
         ++calls;
         return QIdentityProxyModel::data(index, role);
     }
-    void clear()
-    {
+    void clear() {
         rowsAsked.clear();
         calls = 0;
     }
@@ -33,13 +33,11 @@ public:
     mutable int calls = 0;
 };
 
-QColor textColour(LedgerGridFixture& f, int row, int column)
-{
+QColor textColour(LedgerGridFixture& f, int row, int column) {
     return f.grid->model()->data(f.cell(row, column), Qt::ForegroundRole).value<QColor>();
 }
 
-QVector<LedgerRow> manyRows(int count)
-{
+QVector<LedgerRow> manyRows(int count) {
     QVector<LedgerRow> rows;
     rows.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -65,11 +63,11 @@ private slots:
     void marksAndCurrentCellAreDrawn();
     void backgroundColour();
     void focusEnteredOnlyFromOutside();
+    void gridMenuOpensOnTheClickedRow();
     void bigTableAsksOnlyForVisibleRows();
 };
 
-void TestLedgerGrid::columnsAndTexts()
-{
+void TestLedgerGrid::columnsAndTexts() {
     LedgerGridFixture f(threeRows());
     QAbstractItemModelTester tester(f.grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -102,8 +100,7 @@ void TestLedgerGrid::columnsAndTexts()
     QVERIFY(header->sectionSize(1) > 600);
 }
 
-void TestLedgerGrid::rowColour_data()
-{
+void TestLedgerGrid::rowColour_data() {
     QTest::addColumn<QVariant>("cislo");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("empty") << QVariant() << QColor(Qt::black);
@@ -114,8 +111,7 @@ void TestLedgerGrid::rowColour_data()
     QTest::newRow("mixed") << QVariant(0x336699) << QColor(0x99, 0x66, 0x33);
 }
 
-void TestLedgerGrid::rowColour()
-{
+void TestLedgerGrid::rowColour() {
     QFETCH(QVariant, cislo);
     QFETCH(QColor, expected);
     LedgerGridFixture f({{QDate(2009, 1, 1), QStringLiteral("Jiný řádek"), 0, 0x0000FF, 1},
@@ -124,8 +120,7 @@ void TestLedgerGrid::rowColour()
         QCOMPARE(textColour(f, 1, column), expected);
 }
 
-void TestLedgerGrid::marksByClickAndSpace()
-{
+void TestLedgerGrid::marksByClickAndSpace() {
     LedgerGridFixture f(threeRows()); // running numbers 7, 3, 5
     QAbstractItemModelTester tester(f.grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -135,9 +130,9 @@ void TestLedgerGrid::marksByClickAndSpace()
 
     // Anywhere in the row's mark cell, also right at its top edge.
     const auto clickMark = [&](int row, int fromTop) {
-        QTest::mouseClick(markColumn->viewport(), Qt::LeftButton, {},
-                          QPoint(markColumn->width() / 2,
-                                 markColumn->sectionViewportPosition(row) + fromTop));
+        QTest::mouseClick(
+            markColumn->viewport(), Qt::LeftButton, {},
+            QPoint(markColumn->width() / 2, markColumn->sectionViewportPosition(row) + fromTop));
     };
     clickMark(1, 1);
     QCOMPARE(f.grid->marks(), QSet<int>{3});
@@ -148,10 +143,14 @@ void TestLedgerGrid::marksByClickAndSpace()
     QCOMPARE(f.grid->model()->data(f.cell(1, 1), Qt::BackgroundRole).value<QColor>(),
              QColor(192, 192, 192));
     QVERIFY(!f.grid->model()->data(f.cell(0, 1), Qt::BackgroundRole).isValid());
-    QVERIFY(f.grid->model()->headerData(1, Qt::Vertical).toString().contains(
-        LedgerGridModel::MarkSign));
-    QVERIFY(!f.grid->model()->headerData(0, Qt::Vertical).toString().contains(
-        LedgerGridModel::MarkSign));
+    QVERIFY(f.grid->model()
+                ->headerData(1, Qt::Vertical)
+                .toString()
+                .contains(LedgerGridModel::MarkSign));
+    QVERIFY(!f.grid->model()
+                 ->headerData(0, Qt::Vertical)
+                 .toString()
+                 .contains(LedgerGridModel::MarkSign));
 
     // Space marks the current row; a second Space takes the mark away again.
     f.grid->setCurrentIndex(f.cell(2, LedgerGrid::TextColumn));
@@ -166,8 +165,7 @@ void TestLedgerGrid::marksByClickAndSpace()
     QCOMPARE(f.table().recordCount(), 3); // marking writes nothing
 }
 
-void TestLedgerGrid::marksFollowTheRunningNumber()
-{
+void TestLedgerGrid::marksFollowTheRunningNumber() {
     LedgerGridFixture f(threeRows());
     f.grid->toggleMark(2); // running number 5
     QCOMPARE(f.grid->marks(), QSet<int>{5});
@@ -185,8 +183,7 @@ void TestLedgerGrid::marksFollowTheRunningNumber()
     QVERIFY(f.grid->isRowMarked(0));
 }
 
-void TestLedgerGrid::setMarksRepaintsAndReports()
-{
+void TestLedgerGrid::setMarksRepaintsAndReports() {
     LedgerGridFixture f(threeRows());
     QSignalSpy changed(f.grid.get(), &LedgerGrid::marksChanged);
     QSignalSpy repainted(f.grid->model(), &QAbstractItemModel::dataChanged);
@@ -200,8 +197,7 @@ void TestLedgerGrid::setMarksRepaintsAndReports()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestLedgerGrid::gridAndTableStayInStep()
-{
+void TestLedgerGrid::gridAndTableStayInStep() {
     LedgerGridFixture f(manyRows(200));
     QVERIFY(f.showActive());
     Table& table = f.table();
@@ -225,14 +221,13 @@ void TestLedgerGrid::gridAndTableStayInStep()
     table.last();
     QCOMPARE(f.grid->currentIndex().row(), 199);
     QCOMPARE(f.grid->currentIndex().column(), int(LedgerGrid::TextColumn));
-    QVERIFY(f.grid->viewport()->rect().contains(
-        f.grid->visualRect(f.grid->currentIndex()).center()));
+    QVERIFY(
+        f.grid->viewport()->rect().contains(f.grid->visualRect(f.grid->currentIndex()).center()));
     table.prior();
     QCOMPARE(f.grid->currentIndex().row(), 198);
     table.first();
     QCOMPARE(f.grid->currentIndex().row(), 0);
-    QCOMPARE(f.grid->model()->headerData(0, Qt::Vertical).toString(),
-             LedgerGridModel::CurrentSign);
+    QCOMPARE(f.grid->model()->headerData(0, Qt::Vertical).toString(), LedgerGridModel::CurrentSign);
 
     // A filter that hides rows resets the grid onto the table's row.
     f.grid->setMarks({50, 60});
@@ -242,8 +237,7 @@ void TestLedgerGrid::gridAndTableStayInStep()
     QCOMPARE(f.grid->currentIndex().row(), table.recNo() - 1);
 }
 
-void TestLedgerGrid::writingAnotherRowLeavesTheTableWhereItIs()
-{
+void TestLedgerGrid::writingAnotherRowLeavesTheTableWhereItIs() {
     LedgerGridFixture f(threeRows());
     f.table().setRecNo(1);
     QVERIFY(f.grid->model()->setData(f.cell(2, LedgerGrid::TextColumn), QStringLiteral("Nové")));
@@ -252,8 +246,7 @@ void TestLedgerGrid::writingAnotherRowLeavesTheTableWhereItIs()
     QCOMPARE(f.table().state(), Table::State::Browse);
 }
 
-void TestLedgerGrid::marksAndCurrentCellAreDrawn()
-{
+void TestLedgerGrid::marksAndCurrentCellAreDrawn() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->toggleMark(1);
@@ -268,7 +261,8 @@ void TestLedgerGrid::marksAndCurrentCellAreDrawn()
     const QColor highlight = f.grid->palette().color(QPalette::Active, QPalette::Highlight);
     const QColor current = pixelLeftOf(2, LedgerGrid::TextColumn);
     QVERIFY2(qAbs(current.red() - highlight.red()) + qAbs(current.green() - highlight.green()) +
-                     qAbs(current.blue() - highlight.blue()) < 12,
+                     qAbs(current.blue() - highlight.blue()) <
+                 12,
              qPrintable(current.name()));
     // Only the current cell is highlighted, not its whole row.
     QCOMPARE(pixelLeftOf(2, LedgerGrid::DateColumn), QColor(255, 255, 204));
@@ -276,8 +270,7 @@ void TestLedgerGrid::marksAndCurrentCellAreDrawn()
              QColor(Qt::white));
 }
 
-void TestLedgerGrid::backgroundColour()
-{
+void TestLedgerGrid::backgroundColour() {
     LedgerGridFixture f(threeRows());
     QCOMPARE(f.grid->backgroundColour(), QColor(255, 255, 204));
     f.grid->setBackgroundColour(QColor(200, 230, 255));
@@ -287,8 +280,7 @@ void TestLedgerGrid::backgroundColour()
     QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(200, 230, 255));
 }
 
-void TestLedgerGrid::focusEnteredOnlyFromOutside()
-{
+void TestLedgerGrid::focusEnteredOnlyFromOutside() {
     LedgerGridFixture f(threeRows());
     QWidget window;
     auto* other = new QLineEdit(&window);
@@ -314,8 +306,23 @@ void TestLedgerGrid::focusEnteredOnlyFromOutside()
     f.grid->setParent(nullptr);
 }
 
-void TestLedgerGrid::bigTableAsksOnlyForVisibleRows()
-{
+void TestLedgerGrid::gridMenuOpensOnTheClickedRow() {
+    LedgerGridFixture f(threeRows());
+    QVERIFY(f.showActive());
+    QMenu menu;
+    menu.addAction(QStringLiteral("Zavřít databázi"));
+    f.grid->setGridMenu(&menu);
+    QCOMPARE(f.grid->gridMenu(), &menu);
+    QSignalSpy shown(&menu, &QMenu::aboutToShow);
+    QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+    const QPoint at = f.grid->visualRect(f.cell(2, LedgerGrid::TextColumn)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(f.grid->viewport(), &event);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(f.table().recNo(), 3);
+}
+
+void TestLedgerGrid::bigTableAsksOnlyForVisibleRows() {
     QElapsedTimer timer;
     timer.start();
     LedgerGridFixture f(manyRows(32000));

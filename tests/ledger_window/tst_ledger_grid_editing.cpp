@@ -1,4 +1,5 @@
-// Ledger grid editing: typed dates, amounts and texts through the real editors, pick lists, Insert and Enter.
+// Ledger grid editing: typed dates, amounts and texts through the real editors, pick lists, Insert
+// and Enter.
 #include "ledger_window/ledger_grid.h"
 #include "tests/ledger_window/ledger_grid_fixture.h"
 
@@ -14,8 +15,7 @@ using namespace zlatkor::test;
 namespace {
 
 // Key clicks for any text: QTest's own only knows ASCII characters.
-void typeText(QWidget* widget, const QString& text)
-{
+void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 128) {
             QTest::keyClick(widget, c.toLatin1());
@@ -30,8 +30,7 @@ void typeText(QWidget* widget, const QString& text)
 
 // Types `text` into the current cell as a user does: the first key starts the editor,
 // the rest go to the editor, an empty text deletes what the editor shows (F2, Backspace).
-void typeIntoCell(LedgerGrid& grid, const QString& text)
-{
+void typeIntoCell(LedgerGrid& grid, const QString& text) {
     if (text.isEmpty()) {
         QTest::keyClick(&grid, Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
@@ -42,14 +41,12 @@ void typeIntoCell(LedgerGrid& grid, const QString& text)
 }
 
 // Enter in an editor: the view writes the cell once the key has been handled.
-void pressEnterInEditor()
-{
+void pressEnterInEditor() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
 }
 
-QComboBox* openPickList(LedgerGrid& grid)
-{
+QComboBox* openPickList(LedgerGrid& grid) {
     QTest::keyClick(&grid, Qt::Key_F2);
     return qobject_cast<QComboBox*>(QApplication::focusWidget());
 }
@@ -75,8 +72,7 @@ private slots:
     void pendingEditCanBeWrittenOrDropped();
 };
 
-void TestLedgerGridEditing::typedValues_data()
-{
+void TestLedgerGridEditing::typedValues_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVariant>("stored"); // expected value; ignored when a message is expected
@@ -86,8 +82,7 @@ void TestLedgerGridEditing::typedValues_data()
     const int amount = LedgerGrid::AmountColumn;
     const int text = LedgerGrid::TextColumn;
     QTest::newRow("full date") << date << "6.1.2009" << QVariant(QDate(2009, 1, 6)) << "";
-    QTest::newRow("day and month with dot") << date << "7.1." << QVariant(QDate(2009, 1, 7))
-                                            << "";
+    QTest::newRow("day and month with dot") << date << "7.1." << QVariant(QDate(2009, 1, 7)) << "";
     QTest::newRow("day and month") << date << "17.3" << QVariant(QDate(2009, 3, 17)) << "";
     QTest::newRow("padded") << date << "05.02.2009" << QVariant(QDate(2009, 2, 5)) << "";
     QTest::newRow("emptied date") << date << "" << QVariant() << "";
@@ -101,14 +96,13 @@ void TestLedgerGridEditing::typedValues_data()
     QTest::newRow("with currency") << amount << "15 Kč" << QVariant(qint64(150000)) << "";
     QTest::newRow("emptied amount") << amount << "" << QVariant() << "";
     QTest::newRow("letters") << amount << "abc" << QVariant() << "Neplatná částka: abc";
-    QTest::newRow("five decimals") << amount << "1,23456" << QVariant()
-                                   << "Neplatná částka: nejvýše čtyři desetinná místa";
+    QTest::newRow("five decimals")
+        << amount << "1,23456" << QVariant() << "Neplatná částka: nejvýše čtyři desetinná místa";
     QTest::newRow("text") << text << "Oprava kola" << QVariant(QString("Oprava kola")) << "";
     QTest::newRow("emptied text") << text << "" << QVariant() << "";
 }
 
-void TestLedgerGridEditing::typedValues()
-{
+void TestLedgerGridEditing::typedValues() {
     QFETCH(int, column);
     QFETCH(QString, typed);
     QFETCH(QVariant, stored);
@@ -141,8 +135,7 @@ void TestLedgerGridEditing::typedValues()
     QCOMPARE(f.table().recNo(), f.grid->currentIndex().row() + 1);
 }
 
-void TestLedgerGridEditing::textIsLimitedToTheFieldSize()
-{
+void TestLedgerGridEditing::textIsLimitedToTheFieldSize() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->setCurrentIndex(f.cell(0, LedgerGrid::TextColumn));
@@ -151,8 +144,7 @@ void TestLedgerGridEditing::textIsLimitedToTheFieldSize()
     QCOMPARE(f.stored(0, QStringLiteral("Text 80")).toString(), QString(80, QLatin1Char('x')));
 }
 
-void TestLedgerGridEditing::textPickListCompletes()
-{
+void TestLedgerGridEditing::textPickListCompletes() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->setCurrentIndex(f.cell(2, LedgerGrid::TextColumn));
@@ -168,8 +160,7 @@ void TestLedgerGridEditing::textPickListCompletes()
     QCOMPARE(f.stored(2, QStringLiteral("Text 80")).toString(), QStringLiteral("Nákup potravin"));
 }
 
-void TestLedgerGridEditing::unchangedCellIsNotWritten()
-{
+void TestLedgerGridEditing::unchangedCellIsNotWritten() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     QSignalSpy posts(&f.table(), &Table::afterPost);
@@ -182,8 +173,7 @@ void TestLedgerGridEditing::unchangedCellIsNotWritten()
     QCOMPARE(f.stored(0, QStringLiteral("Castka")), QVariant(qint64(250000000)));
 }
 
-void TestLedgerGridEditing::writingRecomputesTheTotal()
-{
+void TestLedgerGridEditing::writingRecomputesTheTotal() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     QSignalSpy totals(f.module.get(), &TDataModule2::totalChanged);
@@ -195,8 +185,7 @@ void TestLedgerGridEditing::writingRecomputesTheTotal()
     QCOMPARE(totals.last().at(0).toString(), QStringLiteral("16\u00A0000,00 Kč"));
 }
 
-void TestLedgerGridEditing::tabAndEnterMoveAlongRows()
-{
+void TestLedgerGridEditing::tabAndEnterMoveAlongRows() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->setCurrentIndex(f.cell(0, LedgerGrid::DateColumn));
@@ -225,8 +214,7 @@ void TestLedgerGridEditing::tabAndEnterMoveAlongRows()
     QCOMPARE(f.grid->currentIndex(), f.cell(2, LedgerGrid::AmountColumn));
 }
 
-void TestLedgerGridEditing::pickListsAreRebuiltNotAppended()
-{
+void TestLedgerGridEditing::pickListsAreRebuiltNotAppended() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->rebuildPickLists(QDate(2009, 3, 10), {QStringLiteral("A"), QStringLiteral("B")});
@@ -249,8 +237,7 @@ void TestLedgerGridEditing::pickListsAreRebuiltNotAppended()
     QCOMPARE(f.stored(0, QStringLiteral("Datum")), QVariant(QDate(2009, 3, 8)));
 }
 
-void TestLedgerGridEditing::datePickListCrossesTheYear()
-{
+void TestLedgerGridEditing::datePickListCrossesTheYear() {
     LedgerGridFixture f({});
     f.grid->rebuildPickLists(QDate(2009, 1, 3), {});
     QCOMPARE(f.grid->datePickList().first(), QStringLiteral("3.1.2009"));
@@ -258,8 +245,7 @@ void TestLedgerGridEditing::datePickListCrossesTheYear()
     QVERIFY(f.grid->textPickList().isEmpty());
 }
 
-void TestLedgerGridEditing::insertKeyInsertsAboveAndEdits()
-{
+void TestLedgerGridEditing::insertKeyInsertsAboveAndEdits() {
     LedgerGridFixture f(threeRows());
     QAbstractItemModelTester tester(f.grid->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -286,8 +272,7 @@ void TestLedgerGridEditing::insertKeyInsertsAboveAndEdits()
     QCOMPARE(f.stored(1, QStringLiteral("Text 80")).toString(), QStringLiteral("Pojištění"));
 }
 
-void TestLedgerGridEditing::escapeTakesAnUnwrittenInsertAway()
-{
+void TestLedgerGridEditing::escapeTakesAnUnwrittenInsertAway() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->setCurrentIndex(f.cell(2, LedgerGrid::TextColumn));
@@ -299,8 +284,7 @@ void TestLedgerGridEditing::escapeTakesAnUnwrittenInsertAway()
     QCOMPARE(f.grid->currentIndex().row(), f.table().recNo() - 1);
 }
 
-void TestLedgerGridEditing::ctrlDeleteAsksTheWindow()
-{
+void TestLedgerGridEditing::ctrlDeleteAsksTheWindow() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     QSignalSpy asked(f.grid.get(), &LedgerGrid::deleteRequested);
@@ -311,8 +295,7 @@ void TestLedgerGridEditing::ctrlDeleteAsksTheWindow()
     QCOMPARE(f.table().recordCount(), 3); // the grid itself deletes nothing
 }
 
-void TestLedgerGridEditing::pendingEditCanBeWrittenOrDropped()
-{
+void TestLedgerGridEditing::pendingEditCanBeWrittenOrDropped() {
     LedgerGridFixture f(threeRows());
     QVERIFY(f.showActive());
     f.grid->setCurrentIndex(f.cell(0, LedgerGrid::TextColumn));

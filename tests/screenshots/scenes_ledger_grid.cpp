@@ -1,4 +1,5 @@
-// Screenshot scenes of the ledger grid: a month of 30 varied rows with colours, marks and long texts.
+// Screenshot scenes of the ledger grid: a month of 30 varied rows with colours, marks and long
+// texts.
 #include "tests/screenshots/scene_registry.h"
 
 #include "ledger_window/ledger_grid.h"
@@ -58,8 +59,7 @@ const SceneRow Rows[] = {
     {31, "Poplatek za vedení účtu", -9900, 0},
 };
 
-QWidget* monthGrid()
-{
+QWidget* monthGrid() {
     auto* setup = new LedgerGridSetup;
     setup->module.Soubor(QStringLiteral("Leden.db"));
     Table& table = setup->module.table();
