@@ -2,6 +2,8 @@
 
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_host.h"
+#include "record_databases/item_names_module.h"
+#include "record_databases/item_names_window.h"
 #include "platform/application.h"
 #include "platform/error.h"
 #include "platform/message_service.h"
@@ -10,6 +12,7 @@
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
 #include "shell/registry.h"
+#include "storage/data_folders.h"
 #include "storage/ledger_module.h"
 #include "storage/second_ledger_module.h"
 
@@ -86,6 +89,10 @@ Dispatch::Dispatch(THlavni_Formular& mainWindow, AppState& state, const Services
         connect(ledger, &TDataModule2::statusText, &m_main, &THlavni_Formular::setStatusText);
         connect(ledger, &TDataModule2::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
     }
+    if (TDataModule12* names = m_modules.itemNames) {
+        connect(names, &TDataModule12::statusText, &m_main, &THlavni_Formular::setStatusText);
+        connect(names, &TDataModule12::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
+    }
     if (TDataModule23* second = m_modules.secondLedger) {
         connect(second, &TDataModule23::statusText, &m_main, &THlavni_Formular::setStatusText);
         connect(second, &TDataModule23::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
@@ -98,6 +105,12 @@ void Dispatch::run(const Command& command) {
     switch (command.kind) {
     case CommandKind::OpenTable:
         openTable(command);
+        break;
+    case CommandKind::ToolWindow:
+        if (command.tool == ToolWindowKind::ItemNames1)
+            openItemNames(1);
+        else if (command.tool == ToolWindowKind::ItemNames2)
+            openItemNames(2);
         break;
     default:
         break;
@@ -125,6 +138,23 @@ void Dispatch::openTable(const Command& command) {
     window.setPlacementRemembered(m_main.INISet().readBool(QStringLiteral("MenOkn")));
     if (m_beforeShow)
         m_beforeShow(window);
+    window.exec();
+}
+
+void Dispatch::openItemNames(int group) {
+    TDataModule12* names = m_modules.itemNames;
+    if (!names || !m_main.menus())
+        return;
+    try {
+        names->Soubor(itemNameFileName(group));
+    } catch (const Error& error) {
+        reportError(error);
+        return;
+    }
+    TForm13 window(*names, *m_main.menus(), m_main.INISet().fileName(), m_main.windowBackground(),
+                   &m_main);
+    if (m_beforeShowDialog)
+        m_beforeShowDialog(window);
     window.exec();
 }
 

@@ -6,12 +6,15 @@
 
 #include <QObject>
 
+class QDialog;
+
 #include <functional>
 #include <memory>
 
 namespace zlatkor {
 
 class AppState;
+class TDataModule12;
 class TDataModule2;
 class TDataModule6;
 class TDataModule23;
@@ -24,6 +27,7 @@ struct DispatchModules {
     TDataModule2* ledger = nullptr;
     TDataModule6* quickTexts = nullptr;
     TDataModule23* secondLedger = nullptr;
+    TDataModule12* itemNames = nullptr;
 };
 
 class Dispatch : public QObject {
@@ -39,8 +43,15 @@ public:
     // Pattern A: the database window on one table (months, record databases, last year).
     void openTable(const Command& command);
 
+    // Pattern D without a picture: the item names of record-database group 1 or 2.
+    void openItemNames(int group);
+
     // Called with each database window just before it shows modally (tests drive it here).
     void setBeforeShow(std::function<void(TForm3&)> hook) { m_beforeShow = std::move(hook); }
+    // The same for the tool dialogs.
+    void setBeforeShowDialog(std::function<void(QDialog&)> hook) {
+        m_beforeShowDialog = std::move(hook);
+    }
 
 private:
     class Host;
@@ -52,6 +63,7 @@ private:
     std::unique_ptr<Host> m_host;
     BusyCursor m_busy;
     std::function<void(TForm3&)> m_beforeShow;
+    std::function<void(QDialog&)> m_beforeShowDialog;
 };
 
 } // namespace zlatkor

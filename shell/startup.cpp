@@ -83,7 +83,8 @@ void Startup::createLedger() {
     if (m_mainWindow)
         m_dispatch = std::make_unique<Dispatch>(
             *m_mainWindow, m_state, m_services,
-            DispatchModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get()});
+            DispatchModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(),
+                            m_itemNames.get()});
 }
 
 void applyHintColour() {

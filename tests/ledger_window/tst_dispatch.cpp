@@ -3,6 +3,8 @@
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_grid.h"
 #include "platform/application.h"
+#include "record_databases/item_names_module.h"
+#include "record_databases/item_names_window.h"
 #include "shell/app_state.h"
 #include "shell/commands.h"
 #include "shell/dispatch.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +64,7 @@ private slots:
     void singleWindowRuleFromTray();
     void f1OpensJanuaryAndKeepsRows();
     void tableThatCannotOpen();
+    void itemNamesWindowFromSettingsMenu();
 
 private:
     // Runs `work` once the window opened by `trigger` is active, then closes it.
@@ -73,6 +77,7 @@ private:
         std::unique_ptr<THlavni_Formular> main;
         TDataModule2 ledger;
         TDataModule6 quickTexts;
+        TDataModule12 itemNames;
         std::unique_ptr<Dispatch> dispatch;
     };
 
@@ -98,7 +103,7 @@ void TestDispatch::init() {
     context.state = &s->state;
     s->main = std::make_unique<THlavni_Formular>(context);
     s->dispatch = std::make_unique<Dispatch>(*s->main, s->state, s->fakes.services(),
-                                             DispatchModules{&s->ledger, &s->quickTexts, nullptr});
+                                             DispatchModules{&s->ledger, &s->quickTexts, nullptr, &s->itemNames});
 }
 
 void TestDispatch::cleanup() {
@@ -196,6 +201,35 @@ void TestDispatch::tableThatCannotOpen() {
     QVERIFY(s->fakes.messages.messages().first().text.contains("Chybi.db", Qt::CaseInsensitive));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(!Registry("RunFrm").readBool("RunFrm"));
+}
+
+// "Ná&zvy položek 2. skupiny" opens the item names of group 2; a typed name reaches the
+// main menu at once and is in the table after the window closes.
+void TestDispatch::itemNamesWindowFromSettingsMenu() {
+    QAction* entry = s->main->menus()->action(QStringLiteral("NazvyPolozek2"));
+    QVERIFY(entry);
+    QString entryWhileOpen;
+    int shown = 0;
+    s->dispatch->setBeforeShowDialog([&](QDialog& dialog) {
+        ++shown;
+        auto* window = qobject_cast<TForm13*>(&dialog);
+        QVERIFY(window);
+        QTimer::singleShot(0, window, [&, window] {
+            window->databaseNameEdit(3)->setFocus();
+            QTest::keyClicks(window->databaseNameEdit(3), QStringLiteral("Auto"));
+            entryWhileOpen = s->main->menus()->databaseEntry(2, 3);
+            window->close();
+        });
+    });
+    entry->trigger();
+    QCOMPARE(shown, 1);
+    QCOMPARE(entryWhileOpen, QString("Auto"));
+    QCOMPARE(s->main->menus()->action(QStringLiteral("VlD3"))->text(), QString("Auto"));
+
+    Table stored;
+    stored.open(dataFolder(), itemNameFileName(2));
+    stored.first();
+    QCOMPARE(stored.asString(QStringLiteral("String 3")), QString("Auto"));
 }
 
 int main(int argc, char** argv) {
