@@ -3,6 +3,7 @@
 // 32 000 rows.
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
+#include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <vector>
 
 using namespace zlatkor;
+using zlatkor::bench::PlainDb;
+using zlatkor::bench::PlainInsertAboveFirst;
 
 namespace {
 
@@ -45,30 +48,6 @@ private:
     int m_rows;
 };
 
-class PlainDb {
-public:
-    explicit PlainDb(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-    }
-    ~PlainDb() {
-        for (sqlite3_stmt* statement : m_statements)
-            sqlite3_finalize(statement);
-        sqlite3_close(m_db);
-    }
-    void exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
-        m_statements.push_back(statement);
-        return statement;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    std::vector<sqlite3_stmt*> m_statements;
-};
 
 struct PlainRow {
     sqlite3_int64 rowid;
@@ -227,21 +206,10 @@ void BM_InsertAboveFirst_Module(benchmark::State& state) {
 void BM_InsertAboveFirst_Sqlite(benchmark::State& state) {
     LedgerFolder folder(int(state.range(0)));
     PlainDb db(folder.path());
-    sqlite3_stmt* insert = db.prepare("INSERT INTO data (\"Text 80\", \"Castka\", "
-                                      "\"Autoincrement\", _order) VALUES (?, ?, ?, ?)");
+    PlainInsertAboveFirst insert(db, state.range(0));
     sqlite3_stmt* select = db.prepare(TotalSql);
-    const QByteArray text = QStringLiteral("Nový řádek").toUtf8();
-    sqlite3_int64 order = 0;
-    sqlite3_int64 number = state.range(0);
     for (auto _ : state) {
-        db.exec("BEGIN IMMEDIATE");
-        sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(insert, 2, -1000000);
-        sqlite3_bind_int64(insert, 3, ++number);
-        sqlite3_bind_int64(insert, 4, order -= 1024);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        db.exec("COMMIT");
+        insert.run();
         benchmark::DoNotOptimize(plainTotal(select, db));
     }
 }

@@ -2,6 +2,7 @@
 // insert above the first row, sum of amounts; ledgers of 10 000 and 32 000 rows.
 #include "storage/layouts.h"
 #include "storage/table.h"
+#include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace zlatkor;
+using zlatkor::bench::PlainDb;
+using zlatkor::bench::PlainInsertAboveFirst;
 
 namespace {
 
@@ -34,27 +37,6 @@ QString freshLedger(int rows, const char* purpose)
     return path;
 }
 
-class PlainDb {
-public:
-    explicit PlainDb(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-    }
-    ~PlainDb() { sqlite3_close(m_db); }
-    void exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
-        return statement;
-    }
-    sqlite3* handle() const { return m_db; }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 // Row ids in row order, as the plain walks need them.
 std::vector<sqlite3_int64> rowidsInOrder(PlainDb& db)
@@ -63,7 +45,7 @@ std::vector<sqlite3_int64> rowidsInOrder(PlainDb& db)
     sqlite3_stmt* select = db.prepare("SELECT rowid FROM data ORDER BY _order");
     while (sqlite3_step(select) == SQLITE_ROW)
         rowids.push_back(sqlite3_column_int64(select, 0));
-    sqlite3_finalize(select);
+    db.finalize(select);
     return rowids;
 }
 
@@ -114,7 +96,7 @@ void BM_OpenWalk_Sqlite(benchmark::State& state)
                 }
             }
         }
-        sqlite3_finalize(select);
+        db.finalize(select);
         db.exec("COMMIT");
         benchmark::DoNotOptimize(bytes);
     }
@@ -159,7 +141,7 @@ void BM_Renumber_Sqlite(benchmark::State& state)
         }
         db.exec("COMMIT");
     }
-    sqlite3_finalize(update);
+    db.finalize(update);
 }
 
 void BM_InsertAboveFirst_Table(benchmark::State& state)
@@ -181,22 +163,9 @@ void BM_InsertAboveFirst_Sqlite(benchmark::State& state)
 {
     const QString path = freshLedger(int(state.range(0)), "insert-plain");
     PlainDb db(path);
-    sqlite3_stmt* insert = db.prepare("INSERT INTO data (\"Text 80\", \"Castka\", "
-                                      "\"Autoincrement\", _order) VALUES (?, ?, ?, ?)");
-    const QByteArray text = QStringLiteral("Nový řádek").toUtf8();
-    sqlite3_int64 order = 0;
-    sqlite3_int64 number = state.range(0);
-    for (auto _ : state) {
-        db.exec("BEGIN IMMEDIATE");
-        sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(insert, 2, -1000000);
-        sqlite3_bind_int64(insert, 3, ++number);
-        sqlite3_bind_int64(insert, 4, order -= 1024);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        db.exec("COMMIT");
-    }
-    sqlite3_finalize(insert);
+    PlainInsertAboveFirst insert(db, state.range(0));
+    for (auto _ : state)
+        insert.run();
 }
 
 void BM_SumAmounts_Table(benchmark::State& state)
@@ -228,7 +197,7 @@ void BM_SumAmounts_Sqlite(benchmark::State& state)
         db.exec("COMMIT");
         benchmark::DoNotOptimize(total);
     }
-    sqlite3_finalize(select);
+    db.finalize(select);
 }
 
 } // namespace
