@@ -27,10 +27,12 @@
 #include "widgets/window_background.h"
 
 #include <QColorDialog>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -316,6 +318,16 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 
 // --- placement ------------------------------------------------------------------------
 
+// Until the user has placed the window: most of the screen, the ledger being the main work.
+QSize TForm3::defaultPlacementSize() const {
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    if (!shown)
+        return {1000, 700};
+    const QSize available = shown->availableGeometry().size();
+    return {std::max(MinimumWidth, std::min(1100, available.width() * 9 / 10)),
+            std::max(MinimumHeight, std::min(800, available.height() * 9 / 10))};
+}
+
 void TForm3::setPlacementRemembered(bool on) {
     m_placementRemembered = on;
     setWindowFlag(Qt::WindowMaximizeButtonHint, on);
@@ -323,7 +335,7 @@ void TForm3::setPlacementRemembered(bool on) {
     if (on) {
         setMinimumSize(MinimumWidth, MinimumHeight);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(800, 560);
+        resize(defaultPlacementSize());
         restorePlacement(this);
         setWindowState(windowState() & ~Qt::WindowMaximized);
     } else {

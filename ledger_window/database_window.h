@@ -84,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QSize defaultPlacementSize() const;
     static int s_kind;
 
     void resolveSettingsFile();

@@ -1,5 +1,6 @@
 // Zlatkor: the household bookkeeping program.
 #include "platform/application.h"
+#include "platform/czech_locale.h"
 #include "platform/error.h"
 #include "platform/linux_services.h"
 #include "platform/message_service.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
     since.start();
     zlatkor::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Zlatkor"));
+    zlatkor::installCzechLocale(app);
     zlatkor::LinuxServices platform;
     app.setMessageService(platform.services().messages);
     try {
@@ -55,7 +58,11 @@ int main(int argc, char* argv[]) {
     loading->hide();
     delete loading;
 
-    startup.mainWindow()->showMaximized();
+    // Maximised by the window manager; the geometry first covers sessions without one.
+    QWidget* mainWindow = startup.mainWindow();
+    if (const QScreen* screen = mainWindow->screen())
+        mainWindow->setGeometry(screen->availableGeometry());
+    mainWindow->showMaximized();
     measureStartup(since);
     return app.exec();
 }
