@@ -1,14 +1,16 @@
 // The current ledger against plain SQLite doing the same work: Soubor with the activation walk
 // (first and repeated), ReCalc, insert above the first row with its post, delete; 10 000 and
 // 32 000 rows.
+#include "bench/plain_sqlite.h"
+#include "storage/data_folders.h"
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
 #include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -20,17 +22,16 @@ using zlatkor::bench::PlainInsertAboveFirst;
 
 namespace {
 
-const QString LedgerName = QStringLiteral("Leden.db");
+const QString LedgerName = monthFileName(1);
 
 // A program folder of its own holding Data/Leden.db, made the current directory.
 class LedgerFolder {
 public:
-    explicit LedgerFolder(int rows) : m_rows(rows) {
-        QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
-        QDir::setCurrent(m_dir.path());
+    explicit LedgerFolder(int rows) : m_folder(true), m_rows(rows) {
+        QDir(m_folder.path()).mkpath(dataFolder());
         refill();
     }
-    QString path() const { return m_dir.filePath(QStringLiteral("Data/Leden.db")); }
+    QString path() const { return m_folder.filePath(dataFolder() + QLatin1Char('/') + LedgerName); }
     int rows() const { return m_rows; }
     void refill() const {
         QFile::remove(path());
@@ -44,7 +45,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    test::TempProgramFolder m_folder;
     int m_rows;
 };
 

@@ -1,6 +1,7 @@
 // The table engine against plain SQLite doing the same work: open and walk, renumber,
 // insert above the first row, sum of amounts; ledgers of 10 000 and 32 000 rows.
 #include "storage/layouts.h"
+#include "storage/ledger_walks.h"
 #include "storage/table.h"
 #include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <sqlite3.h>
 #include <vector>
 
@@ -17,9 +17,6 @@ using zlatkor::bench::PlainDb;
 using zlatkor::bench::PlainInsertAboveFirst;
 
 namespace {
-
-const QString ShortField = QStringLiteral("Kratky - Short");
-const QString AmountField = QStringLiteral("Castka");
 
 QTemporaryDir& benchDir()
 {
@@ -115,7 +112,7 @@ void BM_Renumber_Table(benchmark::State& state)
         BulkWalk walk(table);
         for (table.first(); !table.eof(); table.next()) {
             table.edit();
-            table.setInteger(ShortField, (number++ + shift) % count + 1);
+            table.setInteger(ledgerField::Number, (number++ + shift) % count + 1);
         }
         walk.commit();
     }
@@ -152,8 +149,8 @@ void BM_InsertAboveFirst_Table(benchmark::State& state)
     for (auto _ : state) {
         table.first();
         table.insert();
-        table.setText(QStringLiteral("Text 80"), QStringLiteral("Nový řádek"));
-        table.setMoney(AmountField, Money::fromKoruny(-100));
+        table.setText(ledgerField::Text, QStringLiteral("Nový řádek"));
+        table.setMoney(ledgerField::Amount, Money::fromKoruny(-100));
         table.post();
     }
 }
@@ -177,7 +174,7 @@ void BM_SumAmounts_Table(benchmark::State& state)
         Money total;
         table.disableControls();
         for (table.first(); !table.eof(); table.next())
-            total += table.asMoney(AmountField);
+            total += table.asMoney(ledgerField::Amount);
         table.enableControls();
         benchmark::DoNotOptimize(total);
     }

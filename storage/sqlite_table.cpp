@@ -15,6 +15,10 @@ QByteArray quoted(const QString& name)
     return quotedIdentifier(name).toUtf8();
 }
 
+// The one SQL table of a table file and its row-order column, quoted.
+const QByteArray DataTable = quoted(dataTableName());
+const QByteArray OrderColumn = quoted(orderColumnName());
+
 QByteArray columnsKey(char kind, const QVector<int>& columns)
 {
     QByteArray key(1, kind);
@@ -73,7 +77,8 @@ void SqliteTable::close()
 void SqliteTable::readFields()
 {
     sqlite3_stmt* info = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(\"data\")", -1, &info, nullptr) != SQLITE_OK)
+    const QByteArray sql = "PRAGMA table_info(" + DataTable + ")";
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &info, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Chyba čtení tabulky"));
     bool hasOrder = false;
     while (sqlite3_step(info) == SQLITE_ROW) {
@@ -95,10 +100,10 @@ void SqliteTable::readFields()
 
 void SqliteTable::loadRows(RowStore& rows)
 {
-    QByteArray sql = "SELECT rowid, \"_order\"";
+    QByteArray sql = "SELECT rowid, " + OrderColumn;
     for (const QByteArray& name : std::as_const(m_quotedNames))
         sql += ", " + name;
-    sql += " FROM \"data\"";
+    sql += " FROM " + DataTable;
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Chyba čtení tabulky"));
@@ -130,8 +135,8 @@ qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVarian
             names += m_quotedNames[column] + ", ";
             marks += "?, ";
         }
-        statement = cached(key, "INSERT INTO \"data\" (" + names + "\"_order\") VALUES (" + marks +
-                                    "?)");
+        statement = cached(key, "INSERT INTO " + DataTable + " (" + names + OrderColumn +
+                                    ") VALUES (" + marks + "?)");
     }
     int index = 1;
     for (int column : columns)
@@ -150,7 +155,7 @@ void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
         QByteArray assignments;
         for (int column : columns)
             assignments += (assignments.isEmpty() ? "" : ", ") + m_quotedNames[column] + " = ?";
-        statement = cached(key, "UPDATE \"data\" SET " + assignments + " WHERE rowid = ?");
+        statement = cached(key, "UPDATE " + DataTable + " SET " + assignments + " WHERE rowid = ?");
     }
     int index = 1;
     for (int column : columns)
@@ -161,8 +166,9 @@ void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
 
 void SqliteTable::updateOrder(qint64 rowid, qint64 order)
 {
-    sqlite3_stmt* statement =
-        cached("O", "UPDATE \"data\" SET \"_order\" = ? WHERE rowid = ?");
+    static const QByteArray sql =
+        "UPDATE " + DataTable + " SET " + OrderColumn + " = ? WHERE rowid = ?";
+    sqlite3_stmt* statement = cached("O", sql);
     sqlite3_bind_int64(statement, 1, order);
     sqlite3_bind_int64(statement, 2, rowid);
     stepDone(statement);
@@ -170,7 +176,8 @@ void SqliteTable::updateOrder(qint64 rowid, qint64 order)
 
 void SqliteTable::deleteRow(qint64 rowid)
 {
-    sqlite3_stmt* statement = cached("D", "DELETE FROM \"data\" WHERE rowid = ?");
+    static const QByteArray sql = "DELETE FROM " + DataTable + " WHERE rowid = ?";
+    sqlite3_stmt* statement = cached("D", sql);
     sqlite3_bind_int64(statement, 1, rowid);
     stepDone(statement);
 }

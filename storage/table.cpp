@@ -1,7 +1,9 @@
 #include "storage/table.h"
 
 #include "platform/error.h"
+#include "storage/data_folders.h"
 #include "storage/field_values.h"
+#include "storage/formatting.h"
 #include "storage/path_resolver.h"
 #include "storage/row_store.h"
 #include "storage/sqlite_table.h"
@@ -32,27 +34,13 @@ const TableLayout* deliveredLayout(const QString& name)
     return nullptr;
 }
 
-QString moneyText(qint64 units)
-{
-    const qint64 magnitude = units < 0 ? -units : units;
-    QString text = QString::number(magnitude / Money::Scale);
-    const qint64 fraction = magnitude % Money::Scale;
-    if (fraction != 0) {
-        QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        text += QLatin1Char('.') + digits;
-    }
-    return units < 0 ? QLatin1Char('-') + text : text;
-}
-
 } // namespace
 
 struct Table::Impl {
     explicit Impl(Table* table) : q(table) {}
 
     Table* q;
-    QString folder = QStringLiteral("Data");
+    QString folder = dataFolder();
     QString name;
     QString path;
     SqliteTable db;
@@ -624,7 +612,7 @@ QString Table::asString(const QString& field) const
     case FieldType::Date:
         return v.toDate().toString(QStringLiteral("d.M.yyyy"));
     case FieldType::Money:
-        return moneyText(v.toLongLong());
+        return formatPlain(Money::fromUnits(v.toLongLong()), QLocale::c());
     default:
         return v.toString();
     }

@@ -14,17 +14,14 @@
 
 using namespace zlatkor;
 using zlatkor::test::RawTableFile;
+using zlatkor::test::refuseWrites;
+using zlatkor::test::sqlLiteral;
 
 Q_DECLARE_METATYPE(zlatkor::TDataModule2::TotalColor)
 
 namespace {
 
 const QLocale Czech(QLocale::Czech, QLocale::CzechRepublic);
-
-QString sqlText(const QString& text) {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 // Money given in ten-thousandths; each row gets its running number 1..N.
 void fillLedger(const QString& path, const QList<qint64>& amounts,
@@ -34,19 +31,13 @@ void fillLedger(const QString& path, const QList<qint64>& amounts,
     for (int i = 0; i < amounts.size(); ++i) {
         raw.exec(QStringLiteral("INSERT INTO data (\"Text 80\", \"Castka\", \"Cena\", "
                                 "\"Kratky - Short\", _order) VALUES (%1, %2, %3, %4, %5)")
-                     .arg(sqlText(QStringLiteral("Řádek %1").arg(i + 1)))
+                     .arg(sqlLiteral(QStringLiteral("Řádek %1").arg(i + 1)))
                      .arg(amounts[i])
                      .arg(i < hidden.size() ? QString::number(hidden[i]) : QStringLiteral("NULL"))
                      .arg(i + 1)
                      .arg((i + 1) * 1024));
     }
     raw.exec(QStringLiteral("COMMIT"));
-}
-
-void refuse(const QString& path, const char* event) {
-    RawTableFile(path).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON data "
-                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                .arg(QLatin1String(event)));
 }
 
 } // namespace
@@ -268,9 +259,9 @@ void TestLedgerModule::errorsAnnouncedThenRethrown() {
     QFETCH(QString, operation);
     QFETCH(QString, message);
     fillLedger(dataPath("Leden.db"), {10000, 20000});
-    refuse(dataPath("Leden.db"), operation == QLatin1String("delete")     ? "DELETE"
-                                 : operation == QLatin1String("post new") ? "INSERT"
-                                                                          : "UPDATE");
+    refuseWrites(dataPath("Leden.db"), operation == QLatin1String("delete")     ? "DELETE"
+                                       : operation == QLatin1String("post new") ? "INSERT"
+                                                                                : "UPDATE");
     TDataModule2 module;
     module.Soubor(QStringLiteral("Leden.db"));
     Table& table = module.table();

@@ -11,6 +11,8 @@
 
 using namespace zlatkor;
 using zlatkor::test::RawTableFile;
+using zlatkor::test::refuseWrites;
+using zlatkor::test::sqlLiteral;
 
 namespace {
 
@@ -24,15 +26,6 @@ struct Row {
     QVariant note;
 };
 
-QString sqlValue(const QVariant& value) {
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    if (value.typeId() == QMetaType::QString)
-        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), "''") +
-               QLatin1Char('\'');
-    return value.toString();
-}
-
 void fillLedger(const QString& path, const QList<Row>& rows) {
     RawTableFile raw(path);
     raw.exec(QStringLiteral("BEGIN"));
@@ -42,8 +35,8 @@ void fillLedger(const QString& path, const QList<Row>& rows) {
             QStringLiteral("INSERT INTO data (\"Text 80\", \"Kratky - Short\", \"Text 2 100\", "
                            "\"Datum\", \"Cena\", \"Memo Polozka 10\", _order) "
                            "VALUES (%1, %2, %3, %4, %5, %6, %7)")
-                .arg(sqlValue(r.text), sqlValue(r.number), sqlValue(r.supplement), sqlValue(r.date),
-                     sqlValue(r.hidden), sqlValue(r.note))
+                .arg(sqlLiteral(r.text), sqlLiteral(r.number), sqlLiteral(r.supplement),
+                     sqlLiteral(r.date), sqlLiteral(r.hidden), sqlLiteral(r.note))
                 .arg((i + 1) * 1024));
     }
     raw.exec(QStringLiteral("COMMIT"));
@@ -56,12 +49,6 @@ QStringList columnInFile(const QString& path, const QString& field) {
              QStringLiteral("SELECT \"%1\" FROM data ORDER BY _order").arg(field)))
         values << row.first().toString();
     return values;
-}
-
-void refuse(const QString& path, const char* event) {
-    RawTableFile(path).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON data "
-                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                .arg(QLatin1String(event)));
 }
 
 // PolozDotaz stand-in: answers from a list and records every question.
@@ -182,7 +169,7 @@ void TestLedgerWalks::secondActivationOfUnchangedTableWritesNothing() {
     Table table;
     openLedger(table);
     activationWalk(table, QStringLiteral("Auto"));
-    refuse(ledgerPath(), "UPDATE"); // any write would now fail
+    refuseWrites(ledgerPath(), "UPDATE"); // any write would now fail
     table.setRecNo(3);
     activationWalk(table, QStringLiteral("Auto"));
     QCOMPARE(table.recNo(), 1);
@@ -394,7 +381,7 @@ void TestLedgerWalks::deleteCurrentRow() {
         content << Row{QString(QChar(u'A' + i)), i + 1};
     fillLedger(ledgerPath(), content);
     if (refused)
-        refuse(ledgerPath(), "DELETE");
+        refuseWrites(ledgerPath(), "DELETE");
     TDataModule2 module;
     module.Soubor(QStringLiteral("Leden.db"));
     QSignalSpy announcements(&module, &TDataModule2::errorAnnounced);

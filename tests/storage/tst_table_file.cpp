@@ -1,12 +1,12 @@
 // Creating empty table files: refusal to overwrite, no leftovers after a failure.
 #include "platform/error.h"
 #include "storage/table.h"
+#include "tests/support/raw_table_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sqlite3.h>
 
 using namespace zlatkor;
 
@@ -14,21 +14,9 @@ namespace {
 
 QStringList columnsOf(const QString& path) {
     QStringList columns;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info('data') ORDER BY cid", -1,
-                           &st, nullptr);
-        while (st && sqlite3_step(st) == SQLITE_ROW)
-            columns << QString::fromUtf8(
-                           reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
-                           ' ' +
-                           QString::fromUtf8(
-                               reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
+    for (const QVariantList& row : test::RawTableFile(path).rows(
+             QStringLiteral("SELECT name, type FROM pragma_table_info('data') ORDER BY cid")))
+        columns << row.at(0).toString() + QLatin1Char(' ') + row.at(1).toString();
     return columns;
 }
 

@@ -73,6 +73,24 @@ QVector<QVariantList> RawTableFile::rows(const QString& sql)
     return result;
 }
 
+QString sqlLiteral(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') +
+               value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    return value.toString();
+}
+
+void refuseWrites(const QString& path, const char* event)
+{
+    RawTableFile(path).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON data "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                .arg(QLatin1String(event)));
+}
+
 void createLedgerFile(const QString& path, int count, int textLength)
 {
     createTableFile(path, ledgerLayout());

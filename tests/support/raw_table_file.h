@@ -25,6 +25,12 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// `value` as an SQL literal: NULL, a text in quotes (inner quotes doubled), or as written.
+QString sqlLiteral(const QVariant& value);
+
+// Makes every `event` ("INSERT", "UPDATE", "DELETE") on the file's rows fail.
+void refuseWrites(const QString& path, const char* event);
+
 // Creates a ledger file at `path` with `count` rows in order: "Text 80" "Položka <n>"
 // padded with '.' to `textLength`, "Text 2 100" likewise, "Datum" 2009-01-01 + n % 28 days,
 // "Castka" n koruny, "Kratky - Short" n (n = 1 … count), the order key n * 1024.
