@@ -27,7 +27,6 @@
 #include "widgets/window_background.h"
 
 #include <QColorDialog>
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -36,6 +35,8 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zlatkor {
 
@@ -71,9 +72,7 @@ TForm3::TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host,
     setObjectName(QStringLiteral("Form3"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resolveSettingsFile();
-    IniEntry general(m_settingsFile, Nastaveni);
-    general.setErrorHandler([](const QString&) {});
-    if (general.readBool(QStringLiteral("Scr")))
+    if (IniEntry(m_settingsFile, Nastaveni).readBool(QStringLiteral("Scr")))
         showSplash(splashPictureFile());
     reported([this] {
         IniEntry months(m_settingsFile, QStringLiteral("SetMesice"));
@@ -98,7 +97,6 @@ void TForm3::resolveSettingsFile() {
     const QString named = IniEntry(here, Nastaveni).readString(QStringLiteral("Directory"));
     m_settingsFile = QFileInfo::exists(named) ? named : QDir::toNativeSeparators(here);
     m_section.setFileName(m_settingsFile);
-    m_section.setErrorHandler([](const QString&) {});
 }
 
 void TForm3::buildContents() {
@@ -120,9 +118,8 @@ void TForm3::buildContents() {
     barColumn->addWidget(m_toolBar);
     column->addWidget(bars);
 
-    const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
     const QStringList texts = m_quickTexts ? m_quickTexts->texts() : QStringList();
-    m_grid = new LedgerGrid(m_ledger, *services.messages, today, texts, this);
+    m_grid = new LedgerGrid(m_ledger, *services.messages, today(), texts, this);
     column->addWidget(m_grid, 1);
     m_statusBar = new LedgerStatusBar(this);
     column->addWidget(m_statusBar);
@@ -177,6 +174,11 @@ void TForm3::connectParts() {
     connect(&table, &Table::rowChanged, this, &TForm3::showCurrentRow);
 }
 
+QDate TForm3::today() const {
+    const Clock* clock = m_host.services().clock;
+    return clock ? clock->today() : QDate::currentDate();
+}
+
 template <typename F> void TForm3::reported(F&& step) {
     try {
         step();
@@ -195,8 +197,7 @@ void TForm3::FormActivate() {
     BusyCursor busy;
     busy.set(true);
     setUpdatesEnabled(false);
-    const Services& services = m_host.services();
-    const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
+    const QDate today = this->today();
     Table& table = m_ledger.table();
 
     m_kind = s_kind;
@@ -243,14 +244,11 @@ void TForm3::applyDisplaySettings(const DisplaySettings& s) {
     m_settingsMenu->showStates(s);
 }
 
+// Which chart and settings buttons show follows the kind in applyDisplaySettings.
 void TForm3::applyKindParts() {
     m_grid->setGridMenu(m_menus->gridMenu(usesMonthMenu(m_kind) ? 0 : m_kind));
-    QToolButton* chart = m_toolBar->button(LedgerToolBar::Button::Chart);
-    chart->setMenu(hasChartMenu(m_kind) ? m_host.chartMenu(m_kind) : nullptr);
-    if (!hasChartMenu(m_kind) || !chart->menu())
-        m_toolBar->setButtonShown(LedgerToolBar::Button::Chart, false);
-    if (!hasSettingsButton(m_kind))
-        m_toolBar->setButtonShown(LedgerToolBar::Button::Settings, false);
+    m_toolBar->button(LedgerToolBar::Button::Chart)
+        ->setMenu(hasChartMenu(m_kind) ? m_host.chartMenu(m_kind) : nullptr);
 }
 
 void TForm3::setDisplayOption(DisplayOption option, bool on) {
@@ -332,14 +330,13 @@ void TForm3::setPlacementRemembered(bool on) {
     m_placementRemembered = on;
     setWindowFlag(Qt::WindowMaximizeButtonHint, on);
     setSizeGripEnabled(on);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     if (on) {
-        setMinimumSize(MinimumWidth, MinimumHeight);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(defaultPlacementSize());
         restorePlacement(this);
         setWindowState(windowState() & ~Qt::WindowMaximized);
     } else {
-        setMinimumSize(MinimumWidth, MinimumHeight);
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
@@ -480,23 +477,20 @@ void TForm3::openTool(LedgerHost::Tool tool, int argument) {
 
 // --- closing --------------------------------------------------------------------------
 
-bool TForm3::closingChecks() {
+void TForm3::closingChecks() {
     reported([this] { writePendingEdit(); });
     Table& table = m_ledger.table();
     if (table.isOpen()) {
-        const Services& services = m_host.services();
-        MessageService* messages = services.messages;
-        const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
+        MessageService* messages = m_host.services().messages;
         reported([&] {
             askMissingDates(
-                table, today,
+                table, today(),
                 [messages](const QString& title, const QString& message, int icon) {
                     return messages->PolozDotaz(title, message, icon);
                 },
                 [messages](const QString& message) { messages->showMessage(message); });
         });
     }
-    return true;
 }
 
 void TForm3::done(int result) {

@@ -7,6 +7,7 @@
 #include "ledger_window/ledger_tool_bar.h"
 #include "shell/settings_store.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <functional>
@@ -96,7 +97,8 @@ private:
     void applyKindParts();
     void showCurrentRow();
     void openTool(LedgerHost::Tool tool, int argument = 0);
-    bool closingChecks();
+    void closingChecks();
+    QDate today() const; // the services' clock, else the system's
     void showHint(const QString& hint);
     template <typename F> void reported(F&& step);
 

@@ -1,6 +1,7 @@
 #include "ledger_window/display_settings.h"
 
 #include "shell/settings_store.h"
+#include "shell/settings_values.h"
 #include "widgets/setting_color.h"
 
 namespace zlatkor {
@@ -18,8 +19,6 @@ const OptionText Options[DisplayOptionCount] = {
     {"BtnEditace", "Zobrazovat editační tlačítka"},  {"MenuGrafu", "Zobrazovat tlačítko pro grafy"},
     {"TlKal", "Zobrazovat tlačítko kalkulačky"},     {"Cas1", "Zobrazovat hodiny"},
 };
-
-const QColor LightYellow(255, 255, 204);
 
 } // namespace
 
@@ -43,7 +42,8 @@ DisplaySettings DisplaySettings::read(const IniEntry& section) {
 }
 
 QColor readGridBackground(const IniEntry& section) {
-    return colorFromSetting(section.readInteger(QStringLiteral("BckgDatabaze")), LightYellow);
+    return colorFromSetting(section.readInteger(QStringLiteral("BckgDatabaze")),
+                            DefaultGridBackground);
 }
 
 void writeGridBackground(IniEntry& section, const QColor& colour) {
@@ -52,7 +52,7 @@ void writeGridBackground(IniEntry& section, const QColor& colour) {
 
 QString readAutoSupplement(const IniEntry& section) {
     const QString text = section.readString(QStringLiteral("TextDop"));
-    return text == QLatin1String("ERROR") ? QString() : text;
+    return text == QLatin1String(MissingText) ? QString() : text;
 }
 
 } // namespace zlatkor

@@ -38,11 +38,14 @@ struct DisplaySettings {
     static DisplaySettings read(const IniEntry& section);
 };
 
-// `BckgDatabaze`, light yellow (255, 255, 204) when missing.
+// The grid's background when `BckgDatabaze` is missing: light yellow.
+inline const QColor DefaultGridBackground{255, 255, 204};
+
+// `BckgDatabaze`, DefaultGridBackground when missing.
 QColor readGridBackground(const IniEntry& section);
 void writeGridBackground(IniEntry& section, const QColor& colour);
 
-// `TextDop`: the automatic supplement text; empty when missing or "ERROR".
+// `TextDop`: the automatic supplement text; empty when missing or MissingText.
 QString readAutoSupplement(const IniEntry& section);
 
 } // namespace zlatkor

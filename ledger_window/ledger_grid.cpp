@@ -1,5 +1,6 @@
 #include "ledger_window/ledger_grid.h"
 
+#include "ledger_window/display_settings.h"
 #include "ledger_window/ledger_cell_delegate.h"
 #include "ledger_window/pick_lists.h"
 #include "platform/message_service.h"
@@ -18,7 +19,6 @@
 namespace zlatkor {
 
 namespace {
-const QColor DefaultBackground(255, 255, 204); // light yellow, `BckgDatabaze` when absent
 const QString WidestDate = QStringLiteral("88.88.8888");
 const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč
 } // namespace
@@ -68,7 +68,7 @@ void LedgerGrid::setUpLook() {
     QPalette look = palette();
     look.setColor(QPalette::All, QPalette::HighlightedText, Qt::white);
     setPalette(look);
-    setBackgroundColour(DefaultBackground);
+    setBackgroundColour(DefaultGridBackground);
 
     QHeaderView* columns = horizontalHeader();
     columns->setHighlightSections(false);

@@ -1,5 +1,7 @@
 #include "ledger_window/window_placement.h"
 
+#include "shell/registry.h"
+
 #include <QSettings>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ namespace {
 const QString Key = QStringLiteral("TForm3/Geometry");
 
 QSettings store() {
-    return QSettings(QStringLiteral("Kovbit"), QStringLiteral("Zlatkor 2004"));
+    return QSettings(Registry::Organization, Registry::Application);
 }
 
 } // namespace

@@ -5,7 +5,8 @@ class QWidget;
 
 namespace zlatkor {
 
-// Kept in the per-user store QSettings("Kovbit", "Zlatkor 2004"), group "TForm3".
+// Kept in the registry's per-user store (Registry::Organization, Registry::Application),
+// group "TForm3".
 void restorePlacement(QWidget* window); // leaves the window as it is when nothing is stored
 void savePlacement(const QWidget* window);
 bool hasStoredPlacement();

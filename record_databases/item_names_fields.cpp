@@ -13,7 +13,7 @@ QString buttonNameField() {
 }
 
 QString databaseNameField(int n) {
-    if (n < 1 || n > ItemNameCount)
+    if (!isDatabaseNumber(n))
         return {};
     return QStringLiteral("String %1").arg(n);
 }

@@ -6,40 +6,29 @@
 
 namespace zlatkor {
 
-namespace {
-
-bool isGroup(int group) {
-    return group == 1 || group == 2;
-}
-bool isDatabase(int n) {
-    return n >= 1 && n <= ItemNameCount;
-}
-
-} // namespace
-
 void ItemNamePropagation::neni(int group, int n) {
-    if (!isGroup(group))
+    if (!isItemNameGroup(group))
         return;
     if (n == GroupNameNumber)
         m_targets.setGroupTitle(group, groupTitlePlaceholder(group));
     else if (n == ButtonNameNumber)
         m_targets.setGroupButtonCaption(group, groupButtonPlaceholder(group));
-    else if (isDatabase(n))
+    else if (isDatabaseNumber(n))
         m_targets.setDatabaseEntry(group, n, databasePlaceholder(n));
 }
 
 void ItemNamePropagation::neniG(int group, int n) {
-    if (isGroup(group) && isDatabase(n))
+    if (isItemNameGroup(group) && isDatabaseNumber(n))
         m_targets.setChartAndPrintEntries(group, n, databasePlaceholder(n));
 }
 
 void ItemNamePropagation::proG(int group, int n, const QString& text) {
-    if (isGroup(group) && isDatabase(n))
+    if (isItemNameGroup(group) && isDatabaseNumber(n))
         m_targets.setChartAndPrintEntries(group, n, text);
 }
 
 void ItemNamePropagation::databaseNameChanged(int group, int n, const QString& text) {
-    if (!isGroup(group) || !isDatabase(n))
+    if (!isItemNameGroup(group) || !isDatabaseNumber(n))
         return;
     proG(group, n, text);
     m_targets.setDatabaseEntry(group, n, text);
@@ -50,7 +39,7 @@ void ItemNamePropagation::databaseNameChanged(int group, int n, const QString& t
 }
 
 void ItemNamePropagation::groupNameChanged(int group, const QString& text) {
-    if (!isGroup(group))
+    if (!isItemNameGroup(group))
         return;
     m_targets.setGroupTitle(group, text);
     if (text.isEmpty())
@@ -58,7 +47,7 @@ void ItemNamePropagation::groupNameChanged(int group, const QString& text) {
 }
 
 void ItemNamePropagation::buttonNameChanged(int group, const QString& text) {
-    if (!isGroup(group))
+    if (!isItemNameGroup(group))
         return;
     m_targets.setGroupButtonCaption(group, text);
     if (text.isEmpty())

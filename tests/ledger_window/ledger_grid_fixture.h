@@ -4,6 +4,7 @@
 
 #include "ledger_window/ledger_grid.h"
 #include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -26,13 +27,13 @@ struct LedgerRow {
 
 inline void writeRow(Table& table, const LedgerRow& row) {
     table.append();
-    table.setDate(QStringLiteral("Datum"), row.date);
-    table.setText(QStringLiteral("Text 80"), row.text);
-    table.setMoney(QStringLiteral("Castka"), Money::fromUnits(row.amountUnits));
+    table.setDate(ledgerField::Date, row.date);
+    table.setText(ledgerField::Text, row.text);
+    table.setMoney(ledgerField::Amount, Money::fromUnits(row.amountUnits));
     if (!row.colour.isNull())
-        table.setDouble(QStringLiteral("Cislo"), row.colour.toDouble());
+        table.setDouble(ledgerField::Colour, row.colour.toDouble());
     if (!row.number.isNull())
-        table.setInteger(QStringLiteral("Kratky - Short"), row.number.toLongLong());
+        table.setInteger(ledgerField::Number, row.number.toLongLong());
     table.post();
 }
 
