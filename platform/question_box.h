@@ -18,7 +18,6 @@ public:
            Opening opening = Opening::Animated, QWidget* parent = nullptr);
 
     int iconKind() const { return m_iconKind; } // after the fall-back of unknown kinds
-    int finalHeight() const { return m_finalHeight; }
 
     static constexpr int OpenedHeight = 94;
     static constexpr int HeightStep = 10;

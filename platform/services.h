@@ -22,10 +22,6 @@ struct Services {
     HelpViewer* help = nullptr;
     SoundPlayer* sound = nullptr;
     Clock* clock = nullptr;
-
-    bool isComplete() const {
-        return messages && programs && shutdown && screenSaver && dialer && help && sound && clock;
-    }
 };
 
 } // namespace zlatkor

@@ -11,7 +11,6 @@ class GradientCache {
 public:
     // Renders again only when the size or the gradient differs from the last call.
     const QPixmap& pixmap(const QSize& size, const Gradient& gradient);
-    void clear() { m_pixmap = QPixmap(); }
 
 private:
     QPixmap m_pixmap;

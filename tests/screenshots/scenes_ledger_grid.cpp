@@ -4,6 +4,7 @@
 
 #include "ledger_window/ledger_grid.h"
 #include "storage/ledger_module.h"
+#include "tests/ledger_window/ledger_grid_fixture.h"
 #include "tests/support/fake_message_service.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -66,15 +67,9 @@ QWidget* monthGrid() {
     {
         BulkWalk walk(table);
         int number = 0;
-        for (const SceneRow& row : Rows) {
-            table.append();
-            table.setDate(QStringLiteral("Datum"), QDate(2009, 1, row.day));
-            table.setText(QStringLiteral("Text 80"), QString::fromUtf8(row.text));
-            table.setMoney(QStringLiteral("Castka"), Money::fromUnits(row.haleru * 100));
-            table.setDouble(QStringLiteral("Cislo"), row.colour);
-            table.setInteger(QStringLiteral("Kratky - Short"), ++number);
-            table.post();
-        }
+        for (const SceneRow& row : Rows)
+            test::writeRow(table, {QDate(2009, 1, row.day), QString::fromUtf8(row.text),
+                                   row.haleru * 100, row.colour, ++number});
         walk.commit();
     }
     table.first();
