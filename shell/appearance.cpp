@@ -13,15 +13,26 @@ namespace zlatkor {
 
 namespace {
 
-QString positionKey(int n, QChar side) {
-    return QStringLiteral("But%1.%2").arg(n).arg(side);
-}
-
 // Keeps the style when the code is outside the table.
 void setStyleFromCode(Gradient& gradient, int code) {
     GradientStyle style;
     if (gradientStyleFromCode(code, &style))
         gradient.style = style;
+}
+
+// The steps common to the start-up and to a theme, in their fixed order.
+void applyLook(IniEntry& source, const IniEntry& settings, AppearanceTarget& target,
+               MessageService& messages) {
+    CoRychloTl(source.readBool(QStringLiteral("RychloTl")), settings, target);
+    applyButtonPositions(source, target);
+    applyButtonGradient(source, target);
+    applyWindowGradient(source, target);
+    applyWindowForm(source, target, messages);
+    applyMenuX(source, target);
+    applyStatusBar(source, target);
+    applyGradientCaption(source, target);
+    applyGradientBackground(source, target);
+    applyPictureBackground(source, target);
 }
 
 } // namespace
@@ -45,8 +56,8 @@ void CoRychloTl(bool shown, const IniEntry& settings, AppearanceTarget& target) 
 
 void applyButtonPositions(const IniEntry& source, AppearanceTarget& target) {
     for (int n = 1; n <= LargeButtonCount; ++n)
-        target.setLargeButtonPosition(n, QPoint(source.readInteger(positionKey(n, u'L')),
-                                                source.readInteger(positionKey(n, u'T'))));
+        target.setLargeButtonPosition(n, QPoint(source.readInteger(buttonPositionKey(n, u'L')),
+                                                source.readInteger(buttonPositionKey(n, u'T'))));
 }
 
 void applyButtonGradient(const IniEntry& source, AppearanceTarget& target) {
@@ -76,16 +87,15 @@ void applyWindowForm(IniEntry& source, AppearanceTarget& target, MessageService&
     if (form != 1)
         return;
     QImage texture(source.readString(QStringLiteral("Textura")));
-    if (texture.isNull()) {
+    const bool missing = texture.isNull();
+    if (missing) {
         messages.showMessage(TextureMissingMessage);
         texture = QImage(FallbackTexture);
-        target.setWindowTexture(texture);
-        target.setWindowForm(1);
-        source.writeString(QStringLiteral("Textura"), FallbackTexture);
-        return;
     }
     target.setWindowTexture(texture);
     target.setWindowForm(1);
+    if (missing)
+        source.writeString(QStringLiteral("Textura"), FallbackTexture);
 }
 
 void applyMenuX(const IniEntry& source, AppearanceTarget& target) {
@@ -118,25 +128,6 @@ void applyPictureBackground(const IniEntry& source, AppearanceTarget& target) {
     if (!picture.isNull())
         target.setPictureBackground(picture);
 }
-
-namespace {
-
-// The steps common to the start-up and to a theme, in their fixed order.
-void applyLook(IniEntry& source, const IniEntry& settings, AppearanceTarget& target,
-               MessageService& messages) {
-    CoRychloTl(source.readBool(QStringLiteral("RychloTl")), settings, target);
-    applyButtonPositions(source, target);
-    applyButtonGradient(source, target);
-    applyWindowGradient(source, target);
-    applyWindowForm(source, target, messages);
-    applyMenuX(source, target);
-    applyStatusBar(source, target);
-    applyGradientCaption(source, target);
-    applyGradientBackground(source, target);
-    applyPictureBackground(source, target);
-}
-
-} // namespace
 
 void applyStartupLook(IniEntry& settings, AppearanceTarget& target, MessageService& messages) {
     applyLook(settings, settings, target, messages);

@@ -35,6 +35,10 @@ QPoint centredButtonPosition(int n, int clientWidth) {
     return QPoint(centreColumn(clientWidth) + Column[cell.column], RowTop + RowStep * cell.row);
 }
 
+QString buttonPositionKey(int n, QChar side) {
+    return QStringLiteral("But%1.%2").arg(n).arg(side);
+}
+
 BottomAnchors bottomAnchors(int clientHeight) {
     return {clientHeight - 316, clientHeight - 49, clientHeight - 22};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 namespace zlatkor {
 
@@ -11,6 +12,9 @@ constexpr int LargeButtonCount = 12;
 int centreColumn(int clientWidth);
 // Left and top of large button n (1..12) in the centred grid.
 QPoint centredButtonPosition(int n, int clientWidth);
+
+// Settings key of large button n's left (side 'L') or top (side 'T'): "But1.L".
+QString buttonPositionKey(int n, QChar side);
 
 // Tops of the start-menu panel, the "Menu" button and the bottom strip.
 struct BottomAnchors {

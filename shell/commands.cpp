@@ -6,12 +6,6 @@ namespace zlatkor {
 
 namespace {
 
-// Lower case after the first month: the captions were typed that way.
-const char* const monthCaptions[12] = {"Měsíc Leden",    "Měsíc únor",     "Měsíc březen",
-                                       "Měsíc duben",    "Měsíc květen",   "Měsíc červen",
-                                       "Měsíc červenec", "Měsíc srpen",    "Měsíc září",
-                                       "Měsíc říjen",    "Měsíc listopad", "Měsíc prosinec"};
-
 bool validMonth(int month) {
     return month >= 1 && month <= 12;
 }
@@ -101,7 +95,11 @@ QString describe(const Command& c) {
 }
 
 QString monthDatabaseCaption(int month) {
-    return validMonth(month) ? QString::fromUtf8(monthCaptions[month - 1]) : QString();
+    if (!validMonth(month))
+        return {};
+    // Lower case after the first month: the captions were typed that way.
+    const QString name = monthName(month);
+    return QStringLiteral("Měsíc ") + (month == 1 ? name : name.toLower());
 }
 
 QString previousYearMonthCaption(int month) {

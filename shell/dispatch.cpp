@@ -80,23 +80,23 @@ private:
     Dispatch& m_dispatch;
 };
 
+// The module's status texts go to the main window's status bar, its busy state to the hourglass.
+template <typename Module>
+void Dispatch::connectModule(Module* module) {
+    if (!module)
+        return;
+    connect(module, &Module::statusText, &m_main, &THlavni_Formular::setStatusText);
+    connect(module, &Module::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
+}
+
 Dispatch::Dispatch(THlavni_Formular& mainWindow, AppState& state, const Services& services,
                    const DispatchModules& modules, QObject* parent)
     : QObject(parent), m_main(mainWindow), m_state(state), m_services(services), m_modules(modules),
       m_host(std::make_unique<Host>(*this)) {
     connect(&m_main, &THlavni_Formular::commandRequested, this, &Dispatch::run);
-    if (TDataModule2* ledger = m_modules.ledger) {
-        connect(ledger, &TDataModule2::statusText, &m_main, &THlavni_Formular::setStatusText);
-        connect(ledger, &TDataModule2::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
-    }
-    if (TDataModule12* names = m_modules.itemNames) {
-        connect(names, &TDataModule12::statusText, &m_main, &THlavni_Formular::setStatusText);
-        connect(names, &TDataModule12::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
-    }
-    if (TDataModule23* second = m_modules.secondLedger) {
-        connect(second, &TDataModule23::statusText, &m_main, &THlavni_Formular::setStatusText);
-        connect(second, &TDataModule23::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
-    }
+    connectModule(m_modules.ledger);
+    connectModule(m_modules.itemNames);
+    connectModule(m_modules.secondLedger);
 }
 
 Dispatch::~Dispatch() = default;

@@ -6,10 +6,10 @@
 
 #include <QObject>
 
-class QDialog;
-
 #include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace zlatkor {
 
@@ -55,6 +55,9 @@ public:
 
 private:
     class Host;
+
+    template <typename Module>
+    void connectModule(Module* module);
 
     THlavni_Formular& m_main;
     AppState& m_state;

@@ -51,12 +51,12 @@ int main(int argc, char* argv[]) {
     zlatkor::applyHintColour();
 
     zlatkor::AppState state;
-    auto* loading = new zlatkor::TFormLoad(zlatkor::AppState::Version);
-    loading->showCentred();
     zlatkor::Startup startup(platform.services(), state);
-    startup.run(loading);
-    loading->hide();
-    delete loading;
+    {
+        zlatkor::TFormLoad loading(zlatkor::AppState::Version);
+        loading.showCentred();
+        startup.run(&loading);
+    }
 
     // Maximised by the window manager; the geometry first covers sessions without one.
     QWidget* mainWindow = startup.mainWindow();

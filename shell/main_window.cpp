@@ -48,10 +48,6 @@ void reported(F&& step) {
     }
 }
 
-QString positionKey(int n, QChar side) {
-    return QStringLiteral("But%1.%2").arg(n).arg(side);
-}
-
 QString defaultChooseFile(QWidget* parent, const QString& title, const QString& filters) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filters);
 }
@@ -163,7 +159,6 @@ void THlavni_Formular::FormCreate() {
     m_menus->setElectricityEntryVisible(m_ini.readBool(QStringLiteral("Elekt")));
     m_menus->setGasEntryVisible(m_ini.readBool(QStringLiteral("Plyn")));
     m_captionButtons->setShown(m_ini.readBool(QStringLiteral("TlPr")));
-    // Bottom anchoring follows every resize of the surface.
     applyHints();
     m_hintRouter = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 }
@@ -231,8 +226,8 @@ void THlavni_Formular::FormDestroy() {
     m_positionsWritten = true;
     reported([this] {
         for (int n = 1; n <= LargeButtonCount; ++n) {
-            m_ini.writeInteger(positionKey(n, u'L'), largeButton(n)->x());
-            m_ini.writeInteger(positionKey(n, u'T'), largeButton(n)->y());
+            m_ini.writeInteger(buttonPositionKey(n, u'L'), largeButton(n)->x());
+            m_ini.writeInteger(buttonPositionKey(n, u'T'), largeButton(n)->y());
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "shell/menu_table.h"
 
+#include "record_databases/item_names_placeholders.h"
 #include "storage/data_folders.h"
 
 namespace zlatkor {
@@ -103,11 +104,11 @@ QString recordStem(int group, int n) {
 }
 
 QString groupTitle(int group) {
-    return validGroup(group) ? QStringLiteral("Skupina databáze %1").arg(group) : QString();
+    return groupTitlePlaceholder(group);
 }
 
 QString groupButtonCaption(int group) {
-    return validGroup(group) ? QStringLiteral("Skupina dat. %1").arg(group) : QString();
+    return groupButtonPlaceholder(group);
 }
 
 QString trayGroupTitle(int group) {
