@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "shell/registry.h"
 #include "tests/ledger_window/ledger_fixture.h"
+#include "tests/support/user_home.h"
 #include "tests/support/modal_closer.h"
 
 #include <QAbstractItemModel>
@@ -114,9 +115,7 @@ private:
 
 void TestDatabaseWindow::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    test::redirectUserHome(m_home);
     QVERIFY(Registry::fileName().startsWith(m_home.path()));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }

@@ -15,6 +15,7 @@
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
 #include "storage/quick_texts_module.h"
+#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -88,9 +89,7 @@ private:
 
 void TestDispatch::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    test::redirectUserHome(m_home);
     QVERIFY(Registry::fileName().startsWith(m_home.path()));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }

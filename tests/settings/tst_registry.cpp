@@ -3,6 +3,7 @@
 
 #include "platform/error.h"
 
+#include "tests/support/user_home.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,7 @@ private:
 void TestRegistry::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    // Both the XDG variable and the home point into the temporary folder, whatever Qt consults.
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    test::redirectUserHome(m_home);
     if (!Registry::fileName().startsWith(m_home.path()))
         QFAIL(qPrintable("the registry would be written outside the temporary folder: " + Registry::fileName()));
     QVERIFY(Registry::fileName().contains(QStringLiteral("Kovbit")));

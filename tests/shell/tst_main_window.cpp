@@ -12,6 +12,7 @@
 #include "shell/registry.h"
 #include "shell/settings_store.h"
 #include "shell/start_menu.h"
+#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
 #include "widgets/background_layer.h"
@@ -90,9 +91,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    test::redirectUserHome(m_home);
     QVERIFY(Registry::fileName().startsWith(m_home.path()));
     qRegisterMetaType<Command>();
 }

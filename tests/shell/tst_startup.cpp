@@ -7,6 +7,7 @@
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
 #include "widgets/button_look.h"
@@ -52,9 +53,7 @@ private:
 
 void TestStartup::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    test::redirectUserHome(m_home);
 }
 
 void TestStartup::stepsKeepTheProgramOrder() {
