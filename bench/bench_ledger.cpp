@@ -5,7 +5,6 @@
 #include "storage/data_folders.h"
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
-#include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -48,7 +47,6 @@ private:
     test::TempProgramFolder m_folder;
     int m_rows;
 };
-
 
 struct PlainRow {
     sqlite3_int64 rowid;
@@ -123,8 +121,7 @@ void BM_FirstActivation_Module(benchmark::State& state) {
 }
 
 // The walk alone on an open table, to tell its share from the open's.
-void BM_FirstActivationWalkOnly_Module(benchmark::State& state)
-{
+void BM_FirstActivationWalkOnly_Module(benchmark::State& state) {
     LedgerFolder folder(int(state.range(0)));
     TDataModule2 module;
     module.Soubor(LedgerName);
@@ -258,10 +255,7 @@ void BM_DeleteRow_Sqlite(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FirstActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstActivationWalkOnly_Module)
-    ->Arg(10000)
-    ->Arg(32000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstActivationWalkOnly_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepeatActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepeatActivationWalkOnly_Module)

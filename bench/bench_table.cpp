@@ -1,9 +1,9 @@
 // The table engine against plain SQLite doing the same work: open and walk, renumber,
 // insert above the first row, sum of amounts; ledgers of 10 000 and 32 000 rows.
+#include "bench/plain_sqlite.h"
 #include "storage/layouts.h"
 #include "storage/ledger_walks.h"
 #include "storage/table.h"
-#include "bench/plain_sqlite.h"
 #include "tests/support/raw_table_file.h"
 
 #include <QFile>
@@ -18,15 +18,13 @@ using zlatkor::bench::PlainInsertAboveFirst;
 
 namespace {
 
-QTemporaryDir& benchDir()
-{
+QTemporaryDir& benchDir() {
     static QTemporaryDir dir;
     return dir;
 }
 
 // A fresh ledger of `rows` rows under its own name.
-QString freshLedger(int rows, const char* purpose)
-{
+QString freshLedger(int rows, const char* purpose) {
     const QString path =
         benchDir().filePath(QStringLiteral("%1-%2.db").arg(QLatin1String(purpose)).arg(rows));
     QFile::remove(path);
@@ -34,10 +32,8 @@ QString freshLedger(int rows, const char* purpose)
     return path;
 }
 
-
 // Row ids in row order, as the plain walks need them.
-std::vector<sqlite3_int64> rowidsInOrder(PlainDb& db)
-{
+std::vector<sqlite3_int64> rowidsInOrder(PlainDb& db) {
     std::vector<sqlite3_int64> rowids;
     sqlite3_stmt* select = db.prepare("SELECT rowid FROM data ORDER BY _order");
     while (sqlite3_step(select) == SQLITE_ROW)
@@ -46,8 +42,7 @@ std::vector<sqlite3_int64> rowidsInOrder(PlainDb& db)
     return rowids;
 }
 
-void BM_OpenWalk_Table(benchmark::State& state)
-{
+void BM_OpenWalk_Table(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "open");
     const QString folder = benchDir().path();
     const QString name = QFileInfo(path).fileName();
@@ -62,8 +57,7 @@ void BM_OpenWalk_Table(benchmark::State& state)
 }
 
 // Every column of every row, in row order, read with the accessor of its kind.
-void BM_OpenWalk_Sqlite(benchmark::State& state)
-{
+void BM_OpenWalk_Sqlite(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "open-plain");
     for (auto _ : state) {
         PlainDb db(path);
@@ -99,8 +93,7 @@ void BM_OpenWalk_Sqlite(benchmark::State& state)
     }
 }
 
-void BM_Renumber_Table(benchmark::State& state)
-{
+void BM_Renumber_Table(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "renumber");
     Table table;
     table.open(benchDir().path(), QFileInfo(path).fileName(), &ledgerLayout());
@@ -118,13 +111,11 @@ void BM_Renumber_Table(benchmark::State& state)
     }
 }
 
-void BM_Renumber_Sqlite(benchmark::State& state)
-{
+void BM_Renumber_Sqlite(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "renumber-plain");
     PlainDb db(path);
     const std::vector<sqlite3_int64> rowids = rowidsInOrder(db);
-    sqlite3_stmt* update =
-        db.prepare("UPDATE data SET \"Kratky - Short\" = ? WHERE rowid = ?");
+    sqlite3_stmt* update = db.prepare("UPDATE data SET \"Kratky - Short\" = ? WHERE rowid = ?");
     int shift = 0;
     for (auto _ : state) {
         ++shift;
@@ -141,8 +132,7 @@ void BM_Renumber_Sqlite(benchmark::State& state)
     db.finalize(update);
 }
 
-void BM_InsertAboveFirst_Table(benchmark::State& state)
-{
+void BM_InsertAboveFirst_Table(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "insert");
     Table table;
     table.open(benchDir().path(), QFileInfo(path).fileName(), &ledgerLayout());
@@ -156,8 +146,7 @@ void BM_InsertAboveFirst_Table(benchmark::State& state)
 }
 
 // The floor: one INSERT per row in its own transaction, order key and number known.
-void BM_InsertAboveFirst_Sqlite(benchmark::State& state)
-{
+void BM_InsertAboveFirst_Sqlite(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "insert-plain");
     PlainDb db(path);
     PlainInsertAboveFirst insert(db, state.range(0));
@@ -165,8 +154,7 @@ void BM_InsertAboveFirst_Sqlite(benchmark::State& state)
         insert.run();
 }
 
-void BM_SumAmounts_Table(benchmark::State& state)
-{
+void BM_SumAmounts_Table(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "sum");
     Table table;
     table.open(benchDir().path(), QFileInfo(path).fileName(), &ledgerLayout());
@@ -180,8 +168,7 @@ void BM_SumAmounts_Table(benchmark::State& state)
     }
 }
 
-void BM_SumAmounts_Sqlite(benchmark::State& state)
-{
+void BM_SumAmounts_Sqlite(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "sum-plain");
     PlainDb db(path);
     sqlite3_stmt* select = db.prepare("SELECT \"Castka\" FROM data ORDER BY _order");

@@ -12,14 +12,12 @@ namespace zlatkor::bench {
 // Same journal and sync settings as the engine, so only the engine's own work differs.
 class PlainDb {
 public:
-    explicit PlainDb(const QString& path)
-    {
+    explicit PlainDb(const QString& path) {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
         exec("PRAGMA journal_mode=DELETE");
         exec("PRAGMA synchronous=FULL");
     }
-    ~PlainDb()
-    {
+    ~PlainDb() {
         for (sqlite3_stmt* statement : m_statements)
             sqlite3_finalize(statement);
         sqlite3_close(m_db);
@@ -29,15 +27,13 @@ public:
 
     void exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
     // Finalized by finalize() or when the connection closes.
-    sqlite3_stmt* prepare(const char* sql)
-    {
+    sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
         m_statements.push_back(statement);
         return statement;
     }
-    void finalize(sqlite3_stmt* statement)
-    {
+    void finalize(sqlite3_stmt* statement) {
         m_statements.erase(std::remove(m_statements.begin(), m_statements.end(), statement),
                            m_statements.end());
         sqlite3_finalize(statement);
@@ -55,11 +51,8 @@ public:
     PlainInsertAboveFirst(PlainDb& db, sqlite3_int64 rowCount)
         : m_db(db), m_number(rowCount),
           m_insert(db.prepare("INSERT INTO data (\"Text 80\", \"Castka\", \"Autoincrement\", "
-                              "_order) VALUES (?, ?, ?, ?)"))
-    {
-    }
-    void run()
-    {
+                              "_order) VALUES (?, ?, ?, ?)")) {}
+    void run() {
         m_db.exec("BEGIN IMMEDIATE");
         sqlite3_bind_text(m_insert, 1, m_text.constData(), int(m_text.size()), SQLITE_STATIC);
         sqlite3_bind_int64(m_insert, 2, -1000000);

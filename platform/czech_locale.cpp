@@ -7,8 +7,7 @@
 
 namespace zlatkor {
 
-void installCzechLocale(QCoreApplication& app)
-{
+void installCzechLocale(QCoreApplication& app) {
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     if (QLocale().language() != QLocale::Czech)

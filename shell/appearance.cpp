@@ -107,8 +107,9 @@ void applyStatusBar(const IniEntry& source, AppearanceTarget& target) {
 }
 
 void applyGradientCaption(const IniEntry& source, AppearanceTarget& target) {
-    target.setGradientCaption(source.readBool(QStringLiteral("GradientCaption1")),
-                              colorFromSetting(source.readInteger(QStringLiteral("GradientColor"))));
+    target.setGradientCaption(
+        source.readBool(QStringLiteral("GradientCaption1")),
+        colorFromSetting(source.readInteger(QStringLiteral("GradientColor"))));
 }
 
 void applyGradientBackground(const IniEntry& source, AppearanceTarget& target) {

@@ -19,8 +19,7 @@ struct Cell {
 // Screen savers left, month and group buttons with their charts in the middle,
 // shut-down and end right, addresses and phone list below the middle.
 constexpr Cell Grid[LargeButtonCount] = {
-    {0, 0}, {3, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1},
-    {3, 1}, {0, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3},
+    {0, 0}, {3, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 1}, {0, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3},
 };
 
 } // namespace

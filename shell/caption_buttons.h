@@ -1,4 +1,5 @@
-// CaptionButtons: the two small screen-saver buttons `Widget1` and `Widget2` of the main window's title.
+// CaptionButtons: the two small screen-saver buttons `Widget1` and `Widget2` of the main window's
+// title.
 #pragma once
 
 #include <QWidget>

@@ -2,11 +2,11 @@
 
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_host.h"
-#include "record_databases/item_names_module.h"
-#include "record_databases/item_names_window.h"
 #include "platform/application.h"
 #include "platform/error.h"
 #include "platform/message_service.h"
+#include "record_databases/item_names_module.h"
+#include "record_databases/item_names_window.h"
 #include "shell/app_state.h"
 #include "shell/commands.h"
 #include "shell/main_menus.h"
@@ -81,8 +81,7 @@ private:
 };
 
 // The module's status texts go to the main window's status bar, its busy state to the hourglass.
-template <typename Module>
-void Dispatch::connectModule(Module* module) {
+template <typename Module> void Dispatch::connectModule(Module* module) {
     if (!module)
         return;
     connect(module, &Module::statusText, &m_main, &THlavni_Formular::setStatusText);

@@ -56,8 +56,7 @@ public:
 private:
     class Host;
 
-    template <typename Module>
-    void connectModule(Module* module);
+    template <typename Module> void connectModule(Module* module);
 
     THlavni_Formular& m_main;
     AppState& m_state;

@@ -1,4 +1,5 @@
-// MainSurface: the main window's client area: background layers, status bar and pull-out start menu.
+// MainSurface: the main window's client area: background layers, status bar and pull-out start
+// menu.
 #pragma once
 
 #include <QWidget>

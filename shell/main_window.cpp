@@ -24,8 +24,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -39,8 +39,7 @@ namespace {
 const QString Section = QStringLiteral("Nastaveni");
 
 // A failing step is reported by the application's error box and the next one runs.
-template <typename F>
-void reported(F&& step) {
+template <typename F> void reported(F&& step) {
     try {
         step();
     } catch (const Error& error) {
@@ -101,8 +100,10 @@ void THlavni_Formular::createParts() {
         [this](bool visible) { m_menus->setRestoreEntryVisible(visible); });
     StartMenu* start = m_surface->startMenu();
     start->setRowMenus(StartMenu::Months, m_menus->monthDropDown(), m_menus->monthChartDropDown());
-    start->setRowMenus(StartMenu::Group1, m_menus->groupDropDown(1), m_menus->groupChartDropDown(1));
-    start->setRowMenus(StartMenu::Group2, m_menus->groupDropDown(2), m_menus->groupChartDropDown(2));
+    start->setRowMenus(StartMenu::Group1, m_menus->groupDropDown(1),
+                       m_menus->groupChartDropDown(1));
+    start->setRowMenus(StartMenu::Group2, m_menus->groupDropDown(2),
+                       m_menus->groupChartDropDown(2));
     connect(m_surface, &MainSurface::startMenuOpened, this, [this, start] {
         start->setGroupCaption(StartMenu::Group1, largeButton(4)->text());
         start->setGroupCaption(StartMenu::Group2, largeButton(9)->text());
@@ -131,10 +132,9 @@ void THlavni_Formular::createButtons() {
 
 void THlavni_Formular::connectMenus() {
     connect(m_menus, &MainMenus::commandTriggered, this, &THlavni_Formular::menuCommand);
-    connect(m_menus, &MainMenus::groupButtonCaptionChanged, this,
-            [this](int group, const QString& text) {
-                largeButton(group == 1 ? 4 : 9)->setText(text);
-            });
+    connect(
+        m_menus, &MainMenus::groupButtonCaptionChanged, this,
+        [this](int group, const QString& text) { largeButton(group == 1 ? 4 : 9)->setText(text); });
 }
 
 void THlavni_Formular::FormCreate() {
@@ -255,19 +255,44 @@ void THlavni_Formular::largeButtonClicked(int n) {
     if (m_moveMode->takeClick(largeButton(n)))
         return;
     switch (n) {
-    case 1: emit systemScreenSaverRequested(); break;
-    case 2: emit shutDownRequested(); break;
-    case 3: dropDown(n, m_menus->monthDropDown()); break;
-    case 4: dropDown(n, m_menus->groupDropDown(1)); break;
-    case 5: dropDown(n, m_menus->monthChartDropDown()); break;
-    case 6: dropDown(n, m_menus->groupChartDropDown(1)); break;
-    case 7: close(); break;
-    case 8: emit ownScreenSaverRequested(); break;
-    case 9: dropDown(n, m_menus->groupDropDown(2)); break;
-    case 10: dropDown(n, m_menus->groupChartDropDown(2)); break;
-    case 11: emit commandRequested(toolCommand(ToolWindowKind::Addresses)); break;
-    case 12: emit commandRequested(toolCommand(ToolWindowKind::PhoneList)); break;
-    default: break;
+    case 1:
+        emit systemScreenSaverRequested();
+        break;
+    case 2:
+        emit shutDownRequested();
+        break;
+    case 3:
+        dropDown(n, m_menus->monthDropDown());
+        break;
+    case 4:
+        dropDown(n, m_menus->groupDropDown(1));
+        break;
+    case 5:
+        dropDown(n, m_menus->monthChartDropDown());
+        break;
+    case 6:
+        dropDown(n, m_menus->groupChartDropDown(1));
+        break;
+    case 7:
+        close();
+        break;
+    case 8:
+        emit ownScreenSaverRequested();
+        break;
+    case 9:
+        dropDown(n, m_menus->groupDropDown(2));
+        break;
+    case 10:
+        dropDown(n, m_menus->groupChartDropDown(2));
+        break;
+    case 11:
+        emit commandRequested(toolCommand(ToolWindowKind::Addresses));
+        break;
+    case 12:
+        emit commandRequested(toolCommand(ToolWindowKind::PhoneList));
+        break;
+    default:
+        break;
     }
 }
 
@@ -278,13 +303,27 @@ void THlavni_Formular::dropDown(int n, QMenu* menu) {
 
 void THlavni_Formular::menuCommand(const Command& command) {
     switch (command.kind) {
-    case CommandKind::MoveMode: setMoveModeOn(command.checked); break;
-    case CommandKind::CentreButtons: centreButtons(); break;
-    case CommandKind::BackgroundNone: reported([this] { backgroundNone(); }); break;
-    case CommandKind::BackgroundOpen: reported([this] { backgroundOpen(); }); break;
-    case CommandKind::CloseProgram: close(); break;
-    case CommandKind::RestoreFromTray: m_tray->restore(); break;
-    default: emit commandRequested(command); break;
+    case CommandKind::MoveMode:
+        setMoveModeOn(command.checked);
+        break;
+    case CommandKind::CentreButtons:
+        centreButtons();
+        break;
+    case CommandKind::BackgroundNone:
+        reported([this] { backgroundNone(); });
+        break;
+    case CommandKind::BackgroundOpen:
+        reported([this] { backgroundOpen(); });
+        break;
+    case CommandKind::CloseProgram:
+        close();
+        break;
+    case CommandKind::RestoreFromTray:
+        m_tray->restore();
+        break;
+    default:
+        emit commandRequested(command);
+        break;
     }
 }
 

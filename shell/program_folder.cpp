@@ -11,8 +11,7 @@
 
 namespace zlatkor {
 
-QString programFolderPath()
-{
+QString programFolderPath() {
     const QString home = qEnvironmentVariable("ZLATKOR_HOME");
     if (!home.isEmpty())
         return QDir(home).absolutePath();
@@ -22,16 +21,14 @@ QString programFolderPath()
     return QDir(xdg).absoluteFilePath(QStringLiteral("Zlatkor"));
 }
 
-QString templateFolderPath()
-{
+QString templateFolderPath() {
     const QString fromEnv = qEnvironmentVariable("ZLATKOR_TEMPLATE");
     if (!fromEnv.isEmpty())
         return QDir(fromEnv).absolutePath();
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../data")).absolutePath();
 }
 
-static void copyTree(const QString& from, const QString& to)
-{
+static void copyTree(const QString& from, const QString& to) {
     if (!QDir().mkpath(to))
         throw Error(QStringLiteral("Nelze vytvořit složku %1").arg(to));
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -51,8 +48,7 @@ static void copyTree(const QString& from, const QString& to)
     }
 }
 
-void seedProgramFolder(const QString& programFolder, const QString& templateFolder)
-{
+void seedProgramFolder(const QString& programFolder, const QString& templateFolder) {
     const QDir dir(programFolder);
     if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         return;

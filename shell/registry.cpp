@@ -8,13 +8,11 @@ namespace zlatkor {
 
 Registry::Registry(const QString& section) : m_section(section) {}
 
-QString Registry::fileName()
-{
+QString Registry::fileName() {
     return QSettings(Organization, Application).fileName();
 }
 
-std::optional<QString> Registry::readValue(const QString& key) const
-{
+std::optional<QString> Registry::readValue(const QString& key) const {
     // A fresh object per access: QSettings caches, and another copy may have written since.
     const QSettings store(Organization, Application);
     const QString path = m_section + QLatin1Char('/') + key;
@@ -23,8 +21,7 @@ std::optional<QString> Registry::readValue(const QString& key) const
     return store.value(path).toString().trimmed();
 }
 
-void Registry::writeValue(const QString& key, const QString& value)
-{
+void Registry::writeValue(const QString& key, const QString& value) {
     QSettings store(Organization, Application);
     store.setValue(m_section + QLatin1Char('/') + key, value);
     store.sync();
@@ -32,33 +29,27 @@ void Registry::writeValue(const QString& key, const QString& value)
         throw settingsWriteError(store.fileName());
 }
 
-bool Registry::readBool(const QString& key) const
-{
+bool Registry::readBool(const QString& key) const {
     return flagFromValue(readValue(key));
 }
 
-int Registry::readInteger(const QString& key) const
-{
+int Registry::readInteger(const QString& key) const {
     return integerFromValue(readValue(key));
 }
 
-QString Registry::readString(const QString& key) const
-{
+QString Registry::readString(const QString& key) const {
     return textFromValue(readValue(key));
 }
 
-void Registry::writeBool(const QString& key, bool value)
-{
+void Registry::writeBool(const QString& key, bool value) {
     writeValue(key, flagToValue(value));
 }
 
-void Registry::writeInteger(const QString& key, int value)
-{
+void Registry::writeInteger(const QString& key, int value) {
     writeValue(key, QString::number(value));
 }
 
-void Registry::writeString(const QString& key, const QString& value)
-{
+void Registry::writeString(const QString& key, const QString& value) {
     writeValue(key, value);
 }
 

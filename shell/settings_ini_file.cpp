@@ -16,15 +16,13 @@ namespace {
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-bool isReadOnly(const QFileInfo& info)
-{
+bool isReadOnly(const QFileInfo& info) {
     // Only the stored bits: the "user" bits ask the system, which lets root write anything.
     constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return info.exists() && !(info.permissions() & anyWrite);
 }
 
-QByteArray encode(const IniFileText& content)
-{
+QByteArray encode(const IniFileText& content) {
     if (content.encoding == IniFileText::Encoding::Cp1250)
         return toCp1250(content.text);
     QStringEncoder toUtf8(QStringConverter::Utf8);
@@ -34,14 +32,13 @@ QByteArray encode(const IniFileText& content)
 
 } // namespace
 
-SettingsError settingsWriteError(const QString& fileName)
-{
-    return SettingsError(QStringLiteral("Nastavení nelze zapsat do souboru \"%1\".")
-                             .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+SettingsError settingsWriteError(const QString& fileName) {
+    return SettingsError(
+        QStringLiteral("Nastavení nelze zapsat do souboru \"%1\".")
+            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
 }
 
-IniFileText loadIniFile(const QString& fileName)
-{
+IniFileText loadIniFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -59,8 +56,7 @@ IniFileText loadIniFile(const QString& fileName)
     return content;
 }
 
-void saveIniFile(const QString& fileName, const IniFileText& content)
-{
+void saveIniFile(const QString& fileName, const IniFileText& content) {
     if (isReadOnly(QFileInfo(fileName)))
         throw settingsWriteError(fileName);
     QSaveFile file(fileName);

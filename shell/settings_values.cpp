@@ -7,8 +7,7 @@ namespace zlatkor {
 namespace {
 
 // Only bare digits: the number parsers would also take blanks, signs and prefixes.
-bool isDigits(QStringView digits, bool hex)
-{
+bool isDigits(QStringView digits, bool hex) {
     if (digits.isEmpty())
         return false;
     for (const QChar c : digits) {
@@ -20,8 +19,7 @@ bool isDigits(QStringView digits, bool hex)
     return true;
 }
 
-std::optional<int> parseHex(QStringView digits, bool negative)
-{
+std::optional<int> parseHex(QStringView digits, bool negative) {
     bool ok = false;
     const qulonglong value = isDigits(digits, true) ? digits.toULongLong(&ok, 16) : 0;
     if (!ok || value > std::numeric_limits<quint32>::max())
@@ -32,8 +30,7 @@ std::optional<int> parseHex(QStringView digits, bool negative)
 
 } // namespace
 
-std::optional<int> parseSettingsInteger(const QString& value)
-{
+std::optional<int> parseSettingsInteger(const QString& value) {
     QStringView rest(value);
     bool negative = false;
     if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
@@ -49,54 +46,47 @@ std::optional<int> parseSettingsInteger(const QString& value)
     bool ok = false;
     const qlonglong number = rest.toLongLong(&ok);
     const qlonglong signedNumber = negative ? -number : number;
-    if (!ok || signedNumber < std::numeric_limits<int>::min()
-        || signedNumber > std::numeric_limits<int>::max())
+    if (!ok || signedNumber < std::numeric_limits<int>::min() ||
+        signedNumber > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(signedNumber);
 }
 
-bool flagFromValue(const std::optional<QString>& value)
-{
+bool flagFromValue(const std::optional<QString>& value) {
     if (!value)
         return false;
     const auto number = parseSettingsInteger(*value);
     return number && *number != 0;
 }
 
-int integerFromValue(const std::optional<QString>& value)
-{
+int integerFromValue(const std::optional<QString>& value) {
     if (!value)
         return MissingInteger;
     return parseSettingsInteger(*value).value_or(MissingInteger);
 }
 
-QString textFromValue(const std::optional<QString>& value)
-{
+QString textFromValue(const std::optional<QString>& value) {
     if (!value)
         return QString::fromLatin1(MissingText);
     return value->left(MaxTextLength);
 }
 
-Rgb rgbFromColor(int value)
-{
+Rgb rgbFromColor(int value) {
     return {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF};
 }
 
-int colorFromRgb(int red, int green, int blue)
-{
+int colorFromRgb(int red, int green, int blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
-QString encodeOlderPassword(const QString& password)
-{
+QString encodeOlderPassword(const QString& password) {
     QString record = password;
     for (QChar& c : record)
         c = QChar(char16_t(c.unicode() + OlderPasswordOffset));
     return record;
 }
 
-QString decodeOlderPassword(const QString& record)
-{
+QString decodeOlderPassword(const QString& record) {
     QString password = record;
     for (QChar& c : password)
         c = QChar(char16_t(c.unicode() - OlderPasswordOffset));

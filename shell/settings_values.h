@@ -23,7 +23,9 @@ bool flagFromValue(const std::optional<QString>& value);
 int integerFromValue(const std::optional<QString>& value);
 QString textFromValue(const std::optional<QString>& value);
 
-inline QString flagToValue(bool flag) { return flag ? QStringLiteral("1") : QStringLiteral("0"); }
+inline QString flagToValue(bool flag) {
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // A colour value is 0x00BBGGRR; negative values are the platform's named system colours.
 struct Rgb {
@@ -31,7 +33,9 @@ struct Rgb {
     int green = 0;
     int blue = 0;
 };
-inline bool isSystemColor(int value) { return value < 0; }
+inline bool isSystemColor(int value) {
+    return value < 0;
+}
 Rgb rgbFromColor(int value);
 int colorFromRgb(int red, int green, int blue);
 

@@ -81,10 +81,10 @@ void Startup::createMainWindow() {
 void Startup::createLedger() {
     m_ledger = std::make_unique<TDataModule2>();
     if (m_mainWindow)
-        m_dispatch = std::make_unique<Dispatch>(
-            *m_mainWindow, m_state, m_services,
-            DispatchModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(),
-                            m_itemNames.get()});
+        m_dispatch =
+            std::make_unique<Dispatch>(*m_mainWindow, m_state, m_services,
+                                       DispatchModules{m_ledger.get(), m_quickTexts.get(),
+                                                       m_secondLedger.get(), m_itemNames.get()});
 }
 
 void applyHintColour() {

@@ -14,21 +14,19 @@ namespace zlatkor {
 namespace {
 
 constexpr FieldType allTypes[] = {
-    FieldType::Text,      FieldType::Date,          FieldType::Money,   FieldType::Number,
-    FieldType::Short,     FieldType::Long,          FieldType::Bcd,     FieldType::Time,
-    FieldType::Timestamp, FieldType::Memo,          FieldType::FormattedMemo,
-    FieldType::Graphic,   FieldType::Ole,           FieldType::Logical, FieldType::Autoincrement,
-    FieldType::Bytes,     FieldType::Binary,
+    FieldType::Text,      FieldType::Date,    FieldType::Money,         FieldType::Number,
+    FieldType::Short,     FieldType::Long,    FieldType::Bcd,           FieldType::Time,
+    FieldType::Timestamp, FieldType::Memo,    FieldType::FormattedMemo, FieldType::Graphic,
+    FieldType::Ole,       FieldType::Logical, FieldType::Autoincrement, FieldType::Bytes,
+    FieldType::Binary,
 };
 
 // The kind word that starts a declared type, as table files are written.
-QString kindWord(FieldType type)
-{
+QString kindWord(FieldType type) {
     return declaredType(FieldDef{QString(), type, 0}).section(QLatin1Char(' '), 0, 0).toUpper();
 }
 
-FieldType typeFromAffinity(const QString& declared)
-{
+FieldType typeFromAffinity(const QString& declared) {
     if (declared.contains(QLatin1String("INT")))
         return FieldType::Long;
     if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("FLOA")) ||
@@ -39,8 +37,7 @@ FieldType typeFromAffinity(const QString& declared)
     return FieldType::Memo;
 }
 
-int family(FieldType type)
-{
+int family(FieldType type) {
     switch (type) {
     case FieldType::Text:
     case FieldType::Memo:
@@ -61,8 +58,7 @@ int family(FieldType type)
 }
 
 // "YYYY-MM-DD" without going through the general date parser: opening reads many dates.
-QDate parseIsoDate(const char* text, int length)
-{
+QDate parseIsoDate(const char* text, int length) {
     if (length < 10 || text[4] != '-' || text[7] != '-')
         return {};
     auto number = [text](int from, int count) {
@@ -80,14 +76,12 @@ QDate parseIsoDate(const char* text, int length)
     return QDate(year, month, day);
 }
 
-[[noreturn]] void doesNotFit(const FieldDef& field, const QVariant& value)
-{
-    throw StorageError(QStringLiteral("Hodnota „%1“ se nevejde do pole „%2“")
-                           .arg(value.toString(), field.name));
+[[noreturn]] void doesNotFit(const FieldDef& field, const QVariant& value) {
+    throw StorageError(
+        QStringLiteral("Hodnota „%1“ se nevejde do pole „%2“").arg(value.toString(), field.name));
 }
 
-qint64 integerInRange(const FieldDef& field, const QVariant& value, qint64 low, qint64 high)
-{
+qint64 integerInRange(const FieldDef& field, const QVariant& value, qint64 low, qint64 high) {
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     if (!ok || number < low || number > high)
@@ -96,8 +90,7 @@ qint64 integerInRange(const FieldDef& field, const QVariant& value, qint64 low, 
 }
 
 // Exact decimal koruny ("-1 234,5", "0.0001") to units.
-QVariant moneyFromText(const FieldDef& field, const QVariant& value)
-{
+QVariant moneyFromText(const FieldDef& field, const QVariant& value) {
     QString text = value.toString();
     text.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -114,8 +107,7 @@ QVariant moneyFromText(const FieldDef& field, const QVariant& value)
     return match.captured(1) == QLatin1String("-") ? -units : units;
 }
 
-QVariant toMoney(const FieldDef& field, const QVariant& value)
-{
+QVariant toMoney(const FieldDef& field, const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -135,8 +127,7 @@ QVariant toMoney(const FieldDef& field, const QVariant& value)
     }
 }
 
-QDate toDate(const QVariant& value)
-{
+QDate toDate(const QVariant& value) {
     if (value.metaType().id() == QMetaType::QDate)
         return value.toDate();
     if (value.metaType().id() == QMetaType::QDateTime)
@@ -148,15 +139,13 @@ QDate toDate(const QVariant& value)
     return date;
 }
 
-QVariant textValue(const QString& text)
-{
+QVariant textValue(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 } // namespace
 
-FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType)
-{
+FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType) {
     const QString declared = declaredType.trimmed().toUpper();
     const QString word = declared.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
     FieldDef field{name, typeFromAffinity(declared), 0};
@@ -173,13 +162,11 @@ FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType)
     return field;
 }
 
-bool kindsCompatible(FieldType expected, FieldType stored)
-{
+bool kindsCompatible(FieldType expected, FieldType stored) {
     return family(expected) == family(stored);
 }
 
-QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type)
-{
+QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type) {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL)
         return {};
@@ -224,8 +211,7 @@ QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type)
     }
 }
 
-int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value)
-{
+int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value) {
     if (value.isNull())
         return sqlite3_bind_null(statement, index);
     switch (type) {
@@ -263,8 +249,7 @@ int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant
     }
 }
 
-QVariant toStoredValue(const FieldDef& field, const QVariant& value)
-{
+QVariant toStoredValue(const FieldDef& field, const QVariant& value) {
     if (value.isNull())
         return {};
     switch (field.type) {

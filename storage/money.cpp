@@ -4,13 +4,11 @@
 
 namespace zlatkor {
 
-Money Money::fromDouble(double koruny)
-{
+Money Money::fromDouble(double koruny) {
     return Money(static_cast<int64_t>(std::llround(koruny * double(Scale))));
 }
 
-Money Money::rounded(int decimals) const
-{
+Money Money::rounded(int decimals) const {
     if (decimals >= 4)
         return *this;
     if (decimals < 0)

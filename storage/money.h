@@ -24,8 +24,14 @@ public:
     constexpr Money operator+(Money o) const { return Money(m_units + o.m_units); }
     constexpr Money operator-(Money o) const { return Money(m_units - o.m_units); }
     constexpr Money operator-() const { return Money(-m_units); }
-    Money& operator+=(Money o) { m_units += o.m_units; return *this; }
-    Money& operator-=(Money o) { m_units -= o.m_units; return *this; }
+    Money& operator+=(Money o) {
+        m_units += o.m_units;
+        return *this;
+    }
+    Money& operator-=(Money o) {
+        m_units -= o.m_units;
+        return *this;
+    }
     constexpr bool operator==(Money o) const { return m_units == o.m_units; }
     constexpr bool operator!=(Money o) const { return m_units != o.m_units; }
     constexpr bool operator<(Money o) const { return m_units < o.m_units; }

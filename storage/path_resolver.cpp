@@ -8,21 +8,18 @@ namespace zlatkor {
 
 namespace {
 
-QString folded(const QString& name)
-{
+QString folded(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 // The entry of `dir` named `component` in any letter case; empty when there is none.
-QString matchComponent(const QString& dir, const QString& component)
-{
+QString matchComponent(const QString& dir, const QString& component) {
     const QString exact = QDir(dir).filePath(component);
     if (QFileInfo::exists(exact))
         return exact;
     const QString wanted = folded(component);
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDir::Name);
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
         if (folded(entry) == wanted)
             return QDir(dir).filePath(entry);
@@ -32,8 +29,7 @@ QString matchComponent(const QString& dir, const QString& component)
 
 } // namespace
 
-QString resolvePathCaseInsensitive(const QString& baseDir, const QString& relative)
-{
+QString resolvePathCaseInsensitive(const QString& baseDir, const QString& relative) {
     QString path = baseDir.isEmpty() ? QDir::currentPath() : baseDir;
     if (!QFileInfo(path).isDir())
         return {};

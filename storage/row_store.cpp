@@ -4,8 +4,7 @@
 
 namespace zlatkor {
 
-QVariant StoredRow::value(int field) const
-{
+QVariant StoredRow::value(int field) const {
     for (const Cell& cell : m_cells) {
         if (cell.field >= field)
             return cell.field == field ? cell.value : QVariant();
@@ -13,8 +12,7 @@ QVariant StoredRow::value(int field) const
     return {};
 }
 
-void StoredRow::setValue(int field, const QVariant& value)
-{
+void StoredRow::setValue(int field, const QVariant& value) {
     auto it = std::find_if(m_cells.begin(), m_cells.end(),
                            [field](const Cell& cell) { return cell.field >= field; });
     if (it != m_cells.end() && it->field == field) {
@@ -27,54 +25,45 @@ void StoredRow::setValue(int field, const QVariant& value)
     }
 }
 
-void StoredRow::appendValue(int field, const QVariant& value)
-{
+void StoredRow::appendValue(int field, const QVariant& value) {
     if (!value.isNull())
         m_cells.append(Cell{field, value});
 }
 
-RowStore::~RowStore()
-{
+RowStore::~RowStore() {
     clear();
 }
 
-void RowStore::reserve(int count)
-{
+void RowStore::reserve(int count) {
     m_rows.reserve(size_t(count));
 }
 
-void RowStore::append(StoredRow* row)
-{
+void RowStore::append(StoredRow* row) {
     m_rows.push_back(row);
 }
 
-void RowStore::insert(int index, StoredRow* row)
-{
+void RowStore::insert(int index, StoredRow* row) {
     m_rows.insert(m_rows.begin() + index, row);
 }
 
-void RowStore::remove(int index)
-{
+void RowStore::remove(int index) {
     delete m_rows[size_t(index)];
     m_rows.erase(m_rows.begin() + index);
 }
 
-void RowStore::clear()
-{
+void RowStore::clear() {
     for (StoredRow* row : m_rows)
         delete row;
     m_rows.clear();
 }
 
-void RowStore::sortByOrder()
-{
+void RowStore::sortByOrder() {
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const StoredRow* a, const StoredRow* b) {
         return a->order != b->order ? a->order < b->order : a->rowid < b->rowid;
     });
 }
 
-int RowStore::indexOfRowid(qint64 rowid, int hint) const
-{
+int RowStore::indexOfRowid(qint64 rowid, int hint) const {
     if (hint >= 0 && hint < size() && m_rows[size_t(hint)]->rowid == rowid)
         return hint;
     for (size_t i = 0; i < m_rows.size(); ++i) {

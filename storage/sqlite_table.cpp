@@ -10,8 +10,7 @@ namespace zlatkor {
 
 namespace {
 
-QByteArray quoted(const QString& name)
-{
+QByteArray quoted(const QString& name) {
     return quotedIdentifier(name).toUtf8();
 }
 
@@ -19,8 +18,7 @@ QByteArray quoted(const QString& name)
 const QByteArray DataTable = quoted(dataTableName());
 const QByteArray OrderColumn = quoted(orderColumnName());
 
-QByteArray columnsKey(char kind, const QVector<int>& columns)
-{
+QByteArray columnsKey(char kind, const QVector<int>& columns) {
     QByteArray key(1, kind);
     key.reserve(1 + 2 * columns.size());
     for (int column : columns) {
@@ -32,13 +30,11 @@ QByteArray columnsKey(char kind, const QVector<int>& columns)
 
 } // namespace
 
-SqliteTable::~SqliteTable()
-{
+SqliteTable::~SqliteTable() {
     close();
 }
 
-void SqliteTable::open(const QString& path, const QString& displayName)
-{
+void SqliteTable::open(const QString& path, const QString& displayName) {
     close();
     m_displayName = displayName;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
@@ -46,8 +42,7 @@ void SqliteTable::open(const QString& path, const QString& displayName)
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
         close();
-        throw StorageError(
-            QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(displayName, reason));
+        throw StorageError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(displayName, reason));
     }
     try {
         // One file per table: the rollback journal lives only while a write is open.
@@ -62,8 +57,7 @@ void SqliteTable::open(const QString& path, const QString& displayName)
     }
 }
 
-void SqliteTable::close()
-{
+void SqliteTable::close() {
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
@@ -74,8 +68,7 @@ void SqliteTable::close()
     m_quotedNames.clear();
 }
 
-void SqliteTable::readFields()
-{
+void SqliteTable::readFields() {
     sqlite3_stmt* info = nullptr;
     const QByteArray sql = "PRAGMA table_info(" + DataTable + ")";
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &info, nullptr) != SQLITE_OK)
@@ -98,8 +91,7 @@ void SqliteTable::readFields()
         throw StorageError(QStringLiteral("no row order"));
 }
 
-void SqliteTable::loadRows(RowStore& rows)
-{
+void SqliteTable::loadRows(RowStore& rows) {
     QByteArray sql = "SELECT rowid, " + OrderColumn;
     for (const QByteArray& name : std::as_const(m_quotedNames))
         sql += ", " + name;
@@ -125,8 +117,7 @@ void SqliteTable::loadRows(RowStore& rows)
 }
 
 qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVariant>& values,
-                              qint64 order)
-{
+                              qint64 order) {
     const QByteArray key = columnsKey('I', columns);
     sqlite3_stmt* statement = m_statements.value(key);
     if (!statement) {
@@ -147,8 +138,7 @@ qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVarian
 }
 
 void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
-                            const QVector<QVariant>& values)
-{
+                            const QVector<QVariant>& values) {
     const QByteArray key = columnsKey('U', columns);
     sqlite3_stmt* statement = m_statements.value(key);
     if (!statement) {
@@ -164,8 +154,7 @@ void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
     stepDone(statement);
 }
 
-void SqliteTable::updateOrder(qint64 rowid, qint64 order)
-{
+void SqliteTable::updateOrder(qint64 rowid, qint64 order) {
     static const QByteArray sql =
         "UPDATE " + DataTable + " SET " + OrderColumn + " = ? WHERE rowid = ?";
     sqlite3_stmt* statement = cached("O", sql);
@@ -174,59 +163,49 @@ void SqliteTable::updateOrder(qint64 rowid, qint64 order)
     stepDone(statement);
 }
 
-void SqliteTable::deleteRow(qint64 rowid)
-{
+void SqliteTable::deleteRow(qint64 rowid) {
     static const QByteArray sql = "DELETE FROM " + DataTable + " WHERE rowid = ?";
     sqlite3_stmt* statement = cached("D", sql);
     sqlite3_bind_int64(statement, 1, rowid);
     stepDone(statement);
 }
 
-void SqliteTable::begin()
-{
+void SqliteTable::begin() {
     exec("BEGIN IMMEDIATE");
 }
 
-void SqliteTable::commit()
-{
+void SqliteTable::commit() {
     exec("COMMIT");
 }
 
-void SqliteTable::rollback()
-{
+void SqliteTable::rollback() {
     if (inTransaction())
         exec("ROLLBACK");
 }
 
-void SqliteTable::savepoint()
-{
+void SqliteTable::savepoint() {
     exec("SAVEPOINT post");
 }
 
-void SqliteTable::releaseSavepoint()
-{
+void SqliteTable::releaseSavepoint() {
     exec("RELEASE post");
 }
 
-void SqliteTable::rollbackToSavepoint()
-{
+void SqliteTable::rollbackToSavepoint() {
     if (inTransaction())
         exec("ROLLBACK TO post; RELEASE post");
 }
 
-bool SqliteTable::inTransaction() const
-{
+bool SqliteTable::inTransaction() const {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
 }
 
-void SqliteTable::exec(const char* sql)
-{
+void SqliteTable::exec(const char* sql) {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Chyba zápisu do tabulky"));
 }
 
-sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql)
-{
+sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) {
     sqlite3_stmt* statement = m_statements.value(key);
     if (statement)
         return statement;
@@ -237,8 +216,7 @@ sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql)
     return statement;
 }
 
-void SqliteTable::stepDone(sqlite3_stmt* statement)
-{
+void SqliteTable::stepDone(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -250,8 +228,7 @@ void SqliteTable::stepDone(sqlite3_stmt* statement)
     sqlite3_reset(statement);
 }
 
-void SqliteTable::fail(const QString& what) const
-{
+void SqliteTable::fail(const QString& what) const {
     throw StorageError(QStringLiteral("%1 %2: %3")
                            .arg(what, m_displayName, QString::fromUtf8(sqlite3_errmsg(m_db))));
 }

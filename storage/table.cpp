@@ -23,8 +23,7 @@ namespace {
 // Room left between neighbouring rows so that most inserts touch one row only.
 constexpr qint64 OrderGap = 1024;
 
-const TableLayout* deliveredLayout(const QString& name)
-{
+const TableLayout* deliveredLayout(const QString& name) {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
     const QString file = name.section(separators, -1).toCaseFolded();
     for (const DeliveredTable& table : deliveredTables()) {
@@ -86,33 +85,28 @@ struct Table::Impl {
     void setBufferValue(int field, const QVariant& value);
 };
 
-QString Table::Impl::displayName() const
-{
+QString Table::Impl::displayName() const {
     QString text = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return text;
 }
 
-void Table::Impl::missingField(const QString& field) const
-{
+void Table::Impl::missingField(const QString& field) const {
     throw StorageError(QStringLiteral("Tabulka %1 nemá pole „%2“").arg(displayName(), field));
 }
 
-void Table::Impl::requireOpen() const
-{
+void Table::Impl::requireOpen() const {
     if (state == State::Inactive)
         throw StorageError(QStringLiteral("Tabulka %1 není otevřená").arg(displayName()));
 }
 
-void Table::Impl::requireEditing() const
-{
+void Table::Impl::requireEditing() const {
     requireOpen();
     if (!editing())
         throw StorageError(QStringLiteral("Tabulka %1 není v režimu úprav").arg(displayName()));
 }
 
-int Table::Impl::requireField(const QString& field) const
-{
+int Table::Impl::requireField(const QString& field) const {
     requireOpen();
     const int index = fieldIndex.value(field, -1);
     if (index < 0)
@@ -120,8 +114,7 @@ int Table::Impl::requireField(const QString& field) const
     return index;
 }
 
-void Table::Impl::checkLayout(const TableLayout& layout) const
-{
+void Table::Impl::checkLayout(const TableLayout& layout) const {
     const QVector<FieldDef>& stored = db.fields();
     for (const FieldDef& expected : layout.fields) {
         const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
@@ -136,8 +129,7 @@ void Table::Impl::checkLayout(const TableLayout& layout) const
 }
 
 // Derived state after the rows were (re)read.
-void Table::Impl::afterLoad()
-{
+void Table::Impl::afterLoad() {
     autoincMax = 0;
     if (autoincField >= 0) {
         for (int i = 0; i < rows.size(); ++i)
@@ -146,22 +138,19 @@ void Table::Impl::afterLoad()
     rebuildVisible();
 }
 
-void Table::Impl::rebuildVisible()
-{
+void Table::Impl::rebuildVisible() {
     if (filtered && filter)
         visible.showAccepted(rows.size(), [this](int row) { return filter(*q, row); });
     else
         visible.showAll(rows.size());
 }
 
-void Table::Impl::setCurrent(int stored)
-{
+void Table::Impl::setCurrent(int stored) {
     current = stored;
     eof = bof = current < 0;
 }
 
-void Table::Impl::resetBuffer()
-{
+void Table::Impl::resetBuffer() {
     const int count = db.fields().size();
     if (buffer.size() != count) {
         buffer = QVector<QVariant>(count);
@@ -176,8 +165,7 @@ void Table::Impl::resetBuffer()
     }
 }
 
-QVector<int> Table::Impl::changedColumns() const
-{
+QVector<int> Table::Impl::changedColumns() const {
     QVector<int> columns;
     for (int i = 0; i < changed.size(); ++i) {
         if (changed[i])
@@ -187,22 +175,19 @@ QVector<int> Table::Impl::changedColumns() const
 }
 
 void Table::Impl::applyBuffer(StoredRow& row, const QVector<QVariant>& values,
-                              const QVector<int>& columns)
-{
+                              const QVector<int>& columns) {
     for (int column : columns)
         row.setValue(column, values[column]);
 }
 
-void Table::Impl::setBufferValue(int field, const QVariant& value)
-{
+void Table::Impl::setBufferValue(int field, const QVariant& value) {
     buffer[field] = value;
     changed[field] = !(value == rows.at(current).value(field));
     if (notifying())
         emit q->rowChanged(visible.visibleOf(current));
 }
 
-void Table::Impl::postEdit()
-{
+void Table::Impl::postEdit() {
     const QVector<int> columns = changedColumns();
     if (!columns.isEmpty()) {
         try {
@@ -217,8 +202,7 @@ void Table::Impl::postEdit()
 }
 
 // The order key of the pending row between its neighbours; false when there is no room.
-bool Table::Impl::needsRenumber(qint64& order) const
-{
+bool Table::Impl::needsRenumber(qint64& order) const {
     const bool hasPrev = current > 0;
     const bool hasNext = current + 1 < rows.size();
     const qint64 prev = hasPrev ? rows.at(current - 1).order : 0;
@@ -244,8 +228,7 @@ bool Table::Impl::needsRenumber(qint64& order) const
 
 void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
                                           const QVector<QVariant>& values, qint64 order,
-                                          qint64& rowid)
-{
+                                          qint64& rowid) {
     if (bulk)
         db.savepoint();
     else
@@ -275,8 +258,7 @@ void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
         rows.at(i).order = (i + 1) * OrderGap;
 }
 
-void Table::Impl::postInsert()
-{
+void Table::Impl::postInsert() {
     QVector<int> columns = changedColumns();
     QVector<QVariant> values = buffer;
     if (autoincField >= 0) {
@@ -308,10 +290,9 @@ void Table::Impl::postInsert()
     finishPost();
 }
 
-void Table::Impl::finishPost()
-{
-    const bool wasChanged = std::find(changed.begin(), changed.end(), 1) != changed.end() ||
-                            state == State::Insert;
+void Table::Impl::finishPost() {
+    const bool wasChanged =
+        std::find(changed.begin(), changed.end(), 1) != changed.end() || state == State::Insert;
     resetBuffer();
     state = State::Browse;
     if (notifying()) {
@@ -324,8 +305,7 @@ void Table::Impl::finishPost()
 
 // SQLite may end the whole transaction on some errors (disk full, I/O); a bulk walk that
 // lost its transaction is over, and memory must follow the file again.
-void Table::Impl::writeFailed()
-{
+void Table::Impl::writeFailed() {
     if (bulk && !db.inTransaction()) {
         bulk = false;
         if (state == State::Insert)
@@ -336,8 +316,7 @@ void Table::Impl::writeFailed()
     }
 }
 
-void Table::Impl::removeCurrentFromMemory()
-{
+void Table::Impl::removeCurrentFromMemory() {
     const int position = current;
     const int visibleRow = visible.visibleOf(position);
     if (notifying())
@@ -349,8 +328,7 @@ void Table::Impl::removeCurrentFromMemory()
         emit q->rowRemoved(visibleRow);
 }
 
-void Table::Impl::reloadKeepingCurrent()
-{
+void Table::Impl::reloadKeepingCurrent() {
     const Bookmark mark = current >= 0 ? rows.at(current).rowid : NoBookmark;
     const int position = std::max(current, 0);
     RowStore fresh;
@@ -371,51 +349,43 @@ void Table::Impl::reloadKeepingCurrent()
 
 Table::Table(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
 
-Table::~Table()
-{
+Table::~Table() {
     d->disabled = 1; // nobody listens to a table being destroyed
     close();
 }
 
-void Table::setFolder(const QString& folder)
-{
+void Table::setFolder(const QString& folder) {
     d->folder = folder;
 }
 
-void Table::setTableName(const QString& name)
-{
+void Table::setTableName(const QString& name) {
     d->name = name;
 }
 
-QString Table::folder() const
-{
+QString Table::folder() const {
     return d->folder;
 }
 
-QString Table::tableName() const
-{
+QString Table::tableName() const {
     return d->name;
 }
 
-void Table::open(const QString& folder, const QString& name, const TableLayout* expected)
-{
+void Table::open(const QString& folder, const QString& name, const TableLayout* expected) {
     close();
     d->folder = folder;
     d->name = name;
     open(expected);
 }
 
-void Table::open(const TableLayout* expected)
-{
+void Table::open(const TableLayout* expected) {
     close();
     const bool absolute = QDir::isAbsolutePath(d->folder);
-    const QString relative =
-        d->folder.isEmpty() ? d->name : d->folder + QLatin1Char('/') + d->name;
-    const QString path = resolvePathCaseInsensitive(
-        absolute ? QDir::rootPath() : QDir::currentPath(), relative);
+    const QString relative = d->folder.isEmpty() ? d->name : d->folder + QLatin1Char('/') + d->name;
+    const QString path =
+        resolvePathCaseInsensitive(absolute ? QDir::rootPath() : QDir::currentPath(), relative);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        throw StorageError(QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje")
-                               .arg(d->displayName()));
+        throw StorageError(
+            QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje").arg(d->displayName()));
     const TableLayout* layout = expected ? expected : deliveredLayout(d->name);
     d->db.open(path, d->displayName());
     try {
@@ -449,8 +419,7 @@ void Table::open(const TableLayout* expected)
     }
 }
 
-void Table::close()
-{
+void Table::close() {
     if (d->state == State::Inactive)
         return;
     if (d->bulk) {
@@ -475,40 +444,33 @@ void Table::close()
     }
 }
 
-bool Table::isOpen() const
-{
+bool Table::isOpen() const {
     return d->state != State::Inactive;
 }
 
-QString Table::filePath() const
-{
+QString Table::filePath() const {
     return d->path;
 }
 
-void Table::refresh()
-{
+void Table::refresh() {
     d->requireOpen();
     post();
     d->reloadKeepingCurrent();
 }
 
-int Table::fieldCount() const
-{
+int Table::fieldCount() const {
     return d->db.fields().size();
 }
 
-int Table::fieldIndex(const QString& name) const
-{
+int Table::fieldIndex(const QString& name) const {
     return d->fieldIndex.value(name, -1);
 }
 
-const FieldDef& Table::fieldDef(int index) const
-{
+const FieldDef& Table::fieldDef(int index) const {
     return d->db.fields().at(index);
 }
 
-void Table::first()
-{
+void Table::first() {
     d->requireOpen();
     post();
     d->setCurrent(d->visible.storedOf(0));
@@ -517,8 +479,7 @@ void Table::first()
         emit currentRowChanged();
 }
 
-void Table::last()
-{
+void Table::last() {
     d->requireOpen();
     post();
     d->setCurrent(d->visible.storedOf(d->visible.count() - 1));
@@ -527,8 +488,7 @@ void Table::last()
         emit currentRowChanged();
 }
 
-void Table::next()
-{
+void Table::next() {
     d->requireOpen();
     post();
     const int target = d->visible.storedOf(d->visible.visibleOf(d->current) + 1);
@@ -541,8 +501,7 @@ void Table::next()
         emit currentRowChanged();
 }
 
-void Table::prior()
-{
+void Table::prior() {
     d->requireOpen();
     post();
     const int target = d->visible.storedOf(d->visible.visibleOf(d->current) - 1);
@@ -555,33 +514,27 @@ void Table::prior()
         emit currentRowChanged();
 }
 
-bool Table::eof() const
-{
+bool Table::eof() const {
     return d->eof;
 }
 
-bool Table::bof() const
-{
+bool Table::bof() const {
     return d->bof;
 }
 
-bool Table::isEmpty() const
-{
+bool Table::isEmpty() const {
     return d->visible.count() == 0;
 }
 
-int Table::recordCount() const
-{
+int Table::recordCount() const {
     return d->visible.count();
 }
 
-int Table::recNo() const
-{
+int Table::recNo() const {
     return d->visible.visibleOf(d->current) + 1;
 }
 
-void Table::setRecNo(int recNo)
-{
+void Table::setRecNo(int recNo) {
     d->requireOpen();
     post();
     const int target = d->visible.storedOf(recNo - 1);
@@ -592,19 +545,16 @@ void Table::setRecNo(int recNo)
         emit currentRowChanged();
 }
 
-QVariant Table::value(const QString& field) const
-{
+QVariant Table::value(const QString& field) const {
     const int index = d->requireField(field);
     return d->current < 0 ? QVariant() : valueAt(d->current, index);
 }
 
-bool Table::isNull(const QString& field) const
-{
+bool Table::isNull(const QString& field) const {
     return value(field).isNull();
 }
 
-QString Table::asString(const QString& field) const
-{
+QString Table::asString(const QString& field) const {
     const QVariant v = value(field);
     if (v.isNull())
         return {};
@@ -618,51 +568,43 @@ QString Table::asString(const QString& field) const
     }
 }
 
-Money Table::asMoney(const QString& field) const
-{
+Money Table::asMoney(const QString& field) const {
     const QVariant v = value(field);
     if (fieldDef(d->fieldIndex.value(field)).type == FieldType::Money)
         return Money::fromUnits(v.toLongLong());
     return Money::fromDouble(v.toDouble());
 }
 
-QDate Table::asDate(const QString& field) const
-{
+QDate Table::asDate(const QString& field) const {
     return value(field).toDate();
 }
 
-double Table::asDouble(const QString& field) const
-{
+double Table::asDouble(const QString& field) const {
     const QVariant v = value(field);
     if (fieldDef(d->fieldIndex.value(field)).type == FieldType::Money)
         return Money::fromUnits(v.toLongLong()).toDouble();
     return v.toDouble();
 }
 
-qint64 Table::asInteger(const QString& field) const
-{
+qint64 Table::asInteger(const QString& field) const {
     return value(field).toLongLong();
 }
 
-bool Table::asBool(const QString& field) const
-{
+bool Table::asBool(const QString& field) const {
     return value(field).toBool();
 }
 
-void Table::setValue(const QString& field, const QVariant& value)
-{
+void Table::setValue(const QString& field, const QVariant& value) {
     d->requireEditing();
     const int index = d->requireField(field);
     d->setBufferValue(index, toStoredValue(fieldDef(index), value));
 }
 
-void Table::setText(const QString& field, const QString& text)
-{
+void Table::setText(const QString& field, const QString& text) {
     setValue(field, QVariant(text));
 }
 
-void Table::setMoney(const QString& field, Money money)
-{
+void Table::setMoney(const QString& field, Money money) {
     const int index = d->requireField(field);
     if (fieldDef(index).type == FieldType::Money)
         setValue(field, QVariant(qint64(money.units())));
@@ -670,38 +612,31 @@ void Table::setMoney(const QString& field, Money money)
         setValue(field, money.toDouble());
 }
 
-void Table::setDate(const QString& field, const QDate& date)
-{
+void Table::setDate(const QString& field, const QDate& date) {
     setValue(field, date.isValid() ? QVariant(date) : QVariant());
 }
 
-void Table::setDouble(const QString& field, double value)
-{
+void Table::setDouble(const QString& field, double value) {
     setValue(field, value);
 }
 
-void Table::setInteger(const QString& field, qint64 value)
-{
+void Table::setInteger(const QString& field, qint64 value) {
     setValue(field, QVariant(value));
 }
 
-void Table::setBool(const QString& field, bool value)
-{
+void Table::setBool(const QString& field, bool value) {
     setValue(field, value);
 }
 
-void Table::clearField(const QString& field)
-{
+void Table::clearField(const QString& field) {
     setValue(field, QVariant());
 }
 
-int Table::storedRowCount() const
-{
+int Table::storedRowCount() const {
     return d->rows.size();
 }
 
-QVariant Table::valueAt(int row, int fieldIndex) const
-{
+QVariant Table::valueAt(int row, int fieldIndex) const {
     if (fieldIndex < 0 || fieldIndex >= fieldCount())
         throw StorageError(QStringLiteral("Tabulka %1 nemá pole číslo %2")
                                .arg(d->displayName())
@@ -713,33 +648,27 @@ QVariant Table::valueAt(int row, int fieldIndex) const
     return d->rows.at(row).value(fieldIndex);
 }
 
-QVariant Table::valueAt(int row, const QString& field) const
-{
+QVariant Table::valueAt(int row, const QString& field) const {
     return valueAt(row, d->requireField(field));
 }
 
-int Table::currentStoredRow() const
-{
+int Table::currentStoredRow() const {
     return d->current;
 }
 
-int Table::storedRowOfVisible(int visibleRow) const
-{
+int Table::storedRowOfVisible(int visibleRow) const {
     return d->visible.storedOf(visibleRow);
 }
 
-int Table::visibleRowOfStored(int storedRow) const
-{
+int Table::visibleRowOfStored(int storedRow) const {
     return d->visible.visibleOf(storedRow);
 }
 
-Table::State Table::state() const
-{
+Table::State Table::state() const {
     return d->state;
 }
 
-void Table::edit()
-{
+void Table::edit() {
     d->requireOpen();
     if (d->editing())
         return;
@@ -753,8 +682,7 @@ void Table::edit()
         emit stateChanged(d->state);
 }
 
-void Table::insert()
-{
+void Table::insert() {
     d->requireOpen();
     post();
     const int position = d->current >= 0 ? d->current : d->rows.size();
@@ -774,24 +702,21 @@ void Table::insert()
     }
 }
 
-void Table::append()
-{
+void Table::append() {
     d->requireOpen();
     post();
     d->setCurrent(-1); // insert() then places the row after the last one
     insert();
 }
 
-void Table::post()
-{
+void Table::post() {
     if (d->state == State::Edit)
         d->postEdit();
     else if (d->state == State::Insert)
         d->postInsert();
 }
 
-void Table::cancel()
-{
+void Table::cancel() {
     if (d->state == State::Edit) {
         const bool wasChanged = d->changedColumns().size() > 0;
         d->resetBuffer();
@@ -812,8 +737,7 @@ void Table::cancel()
     }
 }
 
-void Table::remove()
-{
+void Table::remove() {
     d->requireOpen();
     if (d->state == State::Insert) {
         cancel();
@@ -835,13 +759,11 @@ void Table::remove()
     }
 }
 
-Bookmark Table::bookmark() const
-{
+Bookmark Table::bookmark() const {
     return d->current < 0 ? NoBookmark : d->rows.at(d->current).rowid;
 }
 
-bool Table::gotoBookmark(Bookmark bookmark)
-{
+bool Table::gotoBookmark(Bookmark bookmark) {
     d->requireOpen();
     post();
     if (!bookmarkValid(bookmark))
@@ -852,36 +774,31 @@ bool Table::gotoBookmark(Bookmark bookmark)
     return true;
 }
 
-bool Table::bookmarkValid(Bookmark bookmark) const
-{
+bool Table::bookmarkValid(Bookmark bookmark) const {
     if (bookmark == NoBookmark)
         return false;
     const int stored = d->rows.indexOfRowid(bookmark, d->current);
     return stored >= 0 && d->visible.visibleOf(stored) >= 0;
 }
 
-void Table::setFilter(RowFilter filter)
-{
+void Table::setFilter(RowFilter filter) {
     d->filter = std::move(filter);
     if (d->filtered)
         refilter();
 }
 
-void Table::setFiltered(bool on)
-{
+void Table::setFiltered(bool on) {
     if (d->filtered == on)
         return;
     d->filtered = on;
     refilter();
 }
 
-bool Table::isFiltered() const
-{
+bool Table::isFiltered() const {
     return d->filtered;
 }
 
-void Table::refilter()
-{
+void Table::refilter() {
     if (!isOpen())
         return;
     post();
@@ -893,13 +810,11 @@ void Table::refilter()
     }
 }
 
-void Table::disableControls()
-{
+void Table::disableControls() {
     ++d->disabled;
 }
 
-void Table::enableControls()
-{
+void Table::enableControls() {
     if (d->disabled == 0)
         return;
     if (--d->disabled == 0) {
@@ -908,13 +823,11 @@ void Table::enableControls()
     }
 }
 
-bool Table::controlsDisabled() const
-{
+bool Table::controlsDisabled() const {
     return d->disabled > 0;
 }
 
-void Table::beginBulk()
-{
+void Table::beginBulk() {
     d->requireOpen();
     if (d->bulk)
         throw StorageError(
@@ -924,8 +837,7 @@ void Table::beginBulk()
     d->bulk = true;
 }
 
-void Table::commitBulk()
-{
+void Table::commitBulk() {
     if (!d->bulk)
         return;
     post();
@@ -943,8 +855,7 @@ void Table::commitBulk()
     d->bulk = false;
 }
 
-void Table::rollbackBulk()
-{
+void Table::rollbackBulk() {
     if (!d->bulk)
         return;
     if (d->editing()) {
@@ -961,16 +872,14 @@ void Table::rollbackBulk()
     d->reloadKeepingCurrent();
 }
 
-bool Table::inBulk() const
-{
+bool Table::inBulk() const {
     return d->bulk;
 }
 
 // --- BulkWalk ----------------------------------------------------------------
 
 BulkWalk::BulkWalk(Table& table, bool suspendNotifications)
-    : m_table(table), m_suspend(suspendNotifications)
-{
+    : m_table(table), m_suspend(suspendNotifications) {
     if (m_suspend)
         m_table.disableControls();
     try {
@@ -982,8 +891,7 @@ BulkWalk::BulkWalk(Table& table, bool suspendNotifications)
     }
 }
 
-BulkWalk::~BulkWalk()
-{
+BulkWalk::~BulkWalk() {
     if (!m_done) {
         try {
             m_table.rollbackBulk();
@@ -994,8 +902,7 @@ BulkWalk::~BulkWalk()
         m_table.enableControls();
 }
 
-void BulkWalk::commit()
-{
+void BulkWalk::commit() {
     m_table.commitBulk();
     m_done = true;
 }

@@ -109,7 +109,7 @@ public:
     void remove(); // deletes the current row; the next row becomes current
 
     // --- bookmarks -----------------------------------------------------------
-    Bookmark bookmark() const; // NoBookmark when empty
+    Bookmark bookmark() const;            // NoBookmark when empty
     bool gotoBookmark(Bookmark bookmark); // false when the row is gone or hidden
     bool bookmarkValid(Bookmark bookmark) const;
 
@@ -134,17 +134,17 @@ public:
     bool inBulk() const;
 
 signals:
-    void dataReset();                    // opened, closed, refreshed, filter changed, resumed
-    void currentRowChanged();            // after scroll
-    void rowChanged(int visibleRow);     // a posted edit, a pending value or a cancel changed this row
-    void rowInserted(int visibleRow);    // a new row is visible at this position (pending or posted)
-    void rowRemoved(int visibleRow);     // a row left this position (deleted or cancelled insert)
+    void dataReset();                 // opened, closed, refreshed, filter changed, resumed
+    void currentRowChanged();         // after scroll
+    void rowChanged(int visibleRow);  // a posted edit, a pending value or a cancel changed this row
+    void rowInserted(int visibleRow); // a new row is visible at this position (pending or posted)
+    void rowRemoved(int visibleRow);  // a row left this position (deleted or cancelled insert)
     // Sent just before the change, for item models that must announce it beforehand.
     void rowAboutToBeInserted(int visibleRow);
     void rowAboutToBeRemoved(int visibleRow);
     void stateChanged(zlatkor::Table::State state);
-    void afterPost();                    // a row was written
-    void afterDelete();                  // a row was deleted
+    void afterPost();   // a row was written
+    void afterDelete(); // a row was deleted
 
 private:
     struct Impl;

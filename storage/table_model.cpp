@@ -8,8 +8,7 @@ namespace zlatkor {
 
 TableModel::TableModel(Table& table, QVector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns)),
-      m_moneyFormatter([](Money money) { return formatCurrency(money); })
-{
+      m_moneyFormatter([](Money money) { return formatCurrency(money); }) {
     resolveFields();
     connect(&m_table, &Table::dataReset, this, [this] {
         beginResetModel();
@@ -30,33 +29,27 @@ TableModel::TableModel(Table& table, QVector<Column> columns, QObject* parent)
             [this] { emit currentRowChanged(currentRow()); });
 }
 
-bool TableModel::isCell(const QModelIndex& index) const
-{
+bool TableModel::isCell(const QModelIndex& index) const {
     return index.isValid() && index.model() == this && index.row() < rowCount() &&
            index.column() < columnCount();
 }
 
-void TableModel::resolveFields()
-{
+void TableModel::resolveFields() {
     m_fields.clear();
     for (const Column& column : std::as_const(m_columns))
         m_fields.append(m_table.isOpen() ? m_table.fieldIndex(column.field) : -1);
 }
 
-int TableModel::rowCount(const QModelIndex& parent) const
-{
+int TableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !m_table.isOpen() ? 0 : m_table.recordCount();
 }
 
-int TableModel::columnCount(const QModelIndex& parent) const
-{
+int TableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_columns.size();
 }
 
-QVariant TableModel::data(const QModelIndex& index, int role) const
-{
-    if (!isCell(index) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+    if (!isCell(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const int field = m_fields[index.column()];
     if (field < 0)
@@ -65,8 +58,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     return role == Qt::EditRole ? value : QVariant(displayText(value, field));
 }
 
-QString TableModel::displayText(const QVariant& value, int field) const
-{
+QString TableModel::displayText(const QVariant& value, int field) const {
     if (value.isNull())
         return {};
     switch (m_table.fieldDef(field).type) {
@@ -81,16 +73,14 @@ QString TableModel::displayText(const QVariant& value, int field) const
     }
 }
 
-QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < m_columns.size())
         return m_columns[section].header;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
     if (!isCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -99,8 +89,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     return result;
 }
 
-bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     try {
@@ -115,20 +104,17 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     }
 }
 
-void TableModel::setMoneyFormatter(MoneyFormatter formatter)
-{
+void TableModel::setMoneyFormatter(MoneyFormatter formatter) {
     beginResetModel();
     m_moneyFormatter = std::move(formatter);
     endResetModel();
 }
 
-int TableModel::currentRow() const
-{
+int TableModel::currentRow() const {
     return m_table.isOpen() ? m_table.recNo() - 1 : -1;
 }
 
-void TableModel::setCurrentRow(int row)
-{
+void TableModel::setCurrentRow(int row) {
     m_table.setRecNo(row + 1);
 }
 

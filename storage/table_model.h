@@ -34,7 +34,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     void setMoneyFormatter(MoneyFormatter formatter); // default: the locale's currency form
-    int currentRow() const;                            // the table's current row, -1 when empty
+    int currentRow() const;                           // the table's current row, -1 when empty
     void setCurrentRow(int row);
 
 signals:

@@ -4,15 +4,13 @@
 
 namespace zlatkor {
 
-void VisibleRows::showAll(int storedCount)
-{
+void VisibleRows::showAll(int storedCount) {
     m_filtered = false;
     m_storedCount = storedCount;
     m_rows.clear();
 }
 
-void VisibleRows::showAccepted(int storedCount, const std::function<bool(int)>& accept)
-{
+void VisibleRows::showAccepted(int storedCount, const std::function<bool(int)>& accept) {
     m_filtered = true;
     m_storedCount = storedCount;
     m_rows.clear();
@@ -22,20 +20,17 @@ void VisibleRows::showAccepted(int storedCount, const std::function<bool(int)>& 
     }
 }
 
-int VisibleRows::count() const
-{
+int VisibleRows::count() const {
     return m_filtered ? int(m_rows.size()) : m_storedCount;
 }
 
-int VisibleRows::storedOf(int visible) const
-{
+int VisibleRows::storedOf(int visible) const {
     if (visible < 0 || visible >= count())
         return -1;
     return m_filtered ? m_rows[size_t(visible)] : visible;
 }
 
-int VisibleRows::visibleOf(int stored) const
-{
+int VisibleRows::visibleOf(int stored) const {
     if (stored < 0 || stored >= m_storedCount)
         return -1;
     if (!m_filtered)
@@ -44,15 +39,13 @@ int VisibleRows::visibleOf(int stored) const
     return it != m_rows.end() && *it == stored ? int(it - m_rows.begin()) : -1;
 }
 
-int VisibleRows::visibleInsertPosition(int stored) const
-{
+int VisibleRows::visibleInsertPosition(int stored) const {
     if (!m_filtered)
         return stored;
     return int(std::lower_bound(m_rows.begin(), m_rows.end(), stored) - m_rows.begin());
 }
 
-void VisibleRows::storedInserted(int stored, bool visible)
-{
+void VisibleRows::storedInserted(int stored, bool visible) {
     ++m_storedCount;
     if (!m_filtered)
         return;
@@ -63,8 +56,7 @@ void VisibleRows::storedInserted(int stored, bool visible)
         m_rows.insert(it, stored);
 }
 
-void VisibleRows::storedRemoved(int stored)
-{
+void VisibleRows::storedRemoved(int stored) {
     --m_storedCount;
     if (!m_filtered)
         return;
@@ -75,8 +67,7 @@ void VisibleRows::storedRemoved(int stored)
         --*it;
 }
 
-int VisibleRows::nearestStored(int stored) const
-{
+int VisibleRows::nearestStored(int stored) const {
     if (count() == 0)
         return -1;
     if (!m_filtered)

@@ -15,8 +15,8 @@ public:
 
     bool isFiltered() const { return m_filtered; }
     int count() const;
-    int storedOf(int visible) const;  // -1 out of range
-    int visibleOf(int stored) const;  // -1 when hidden
+    int storedOf(int visible) const;             // -1 out of range
+    int visibleOf(int stored) const;             // -1 when hidden
     int visibleInsertPosition(int stored) const; // visible rows before `stored`
 
     // A stored row appeared at `stored` (shown when `visible`) or left it.

@@ -9,8 +9,8 @@
 #include "platform/application.h"
 #include "shell/registry.h"
 #include "tests/ledger_window/ledger_fixture.h"
-#include "tests/support/user_home.h"
 #include "tests/support/modal_closer.h"
+#include "tests/support/user_home.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -15,9 +15,9 @@
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
 #include "storage/quick_texts_module.h"
-#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/user_home.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -101,8 +101,9 @@ void TestDispatch::init() {
     context.services = s->fakes.services();
     context.state = &s->state;
     s->main = std::make_unique<THlavni_Formular>(context);
-    s->dispatch = std::make_unique<Dispatch>(*s->main, s->state, s->fakes.services(),
-                                             DispatchModules{&s->ledger, &s->quickTexts, nullptr, &s->itemNames});
+    s->dispatch = std::make_unique<Dispatch>(
+        *s->main, s->state, s->fakes.services(),
+        DispatchModules{&s->ledger, &s->quickTexts, nullptr, &s->itemNames});
 }
 
 void TestDispatch::cleanup() {

@@ -13,8 +13,7 @@ private slots:
     void unconfiguredLocaleBecomesCzech();
 };
 
-void TestCzechLocale::unconfiguredLocaleBecomesCzech()
-{
+void TestCzechLocale::unconfiguredLocaleBecomesCzech() {
     if (QLocale::system().language() != QLocale::C)
         QSKIP("the machine has a configured locale, which the program keeps");
     zlatkor::installCzechLocale(*QCoreApplication::instance());

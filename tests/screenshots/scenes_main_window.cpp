@@ -46,7 +46,8 @@ struct MainWindowSetup : QObject {
 
 THlavni_Formular* mainWindow(const QString& keys = QString()) {
     auto* setup = new MainWindowSetup;
-    IniEntry ini(setup->folder.filePath(QStringLiteral("Zlatkor.ini")), QStringLiteral("Nastaveni"));
+    IniEntry ini(setup->folder.filePath(QStringLiteral("Zlatkor.ini")),
+                 QStringLiteral("Nastaveni"));
     for (const QString& pair : keys.split(u';', Qt::SkipEmptyParts))
         ini.writeString(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     test::writeItemNames(1, {{"St 0", "Domácnost"},

@@ -16,15 +16,13 @@ using namespace zlatkor;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray readBytes(const QString& path)
-{
+QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -85,43 +83,51 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestIniEntry::init()
-{
+void TestIniEntry::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     writeBytes(path("Zlatkor.ini"), ReadFixture);
 }
 
-void TestIniEntry::readInteger_data()
-{
+void TestIniEntry::readInteger_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("decimal") << "Nastaveni" << "Two" << 2;
-    QTest::newRow("dollar hex") << "Nastaveni" << "Dollar" << 31;
-    QTest::newRow("0x hex") << "Nastaveni" << "Hex" << 31;
-    QTest::newRow("blanks around value") << "Nastaveni" << "Blank" << 42;
-    QTest::newRow("not an integer") << "Nastaveni" << "Abc" << MissingInteger;
-    QTest::newRow("empty value") << "Nastaveni" << "Empty" << MissingInteger;
-    QTest::newRow("missing key") << "Nastaveni" << "Nothing" << -11073;
-    QTest::newRow("missing section") << "Nowhere" << "Two" << -11073;
-    QTest::newRow("section name any case") << "NASTAVENI" << "Two" << 2;
-    QTest::newRow("key name any case") << "Nastaveni" << "tWO" << 2;
-    QTest::newRow("same key in later section") << "other" << "two" << 0;
-    QTest::newRow("key of another section") << "Nastaveni" << "Only" << MissingInteger;
+    QTest::newRow("decimal") << "Nastaveni"
+                             << "Two" << 2;
+    QTest::newRow("dollar hex") << "Nastaveni"
+                                << "Dollar" << 31;
+    QTest::newRow("0x hex") << "Nastaveni"
+                            << "Hex" << 31;
+    QTest::newRow("blanks around value") << "Nastaveni"
+                                         << "Blank" << 42;
+    QTest::newRow("not an integer") << "Nastaveni"
+                                    << "Abc" << MissingInteger;
+    QTest::newRow("empty value") << "Nastaveni"
+                                 << "Empty" << MissingInteger;
+    QTest::newRow("missing key") << "Nastaveni"
+                                 << "Nothing" << -11073;
+    QTest::newRow("missing section") << "Nowhere"
+                                     << "Two" << -11073;
+    QTest::newRow("section name any case") << "NASTAVENI"
+                                           << "Two" << 2;
+    QTest::newRow("key name any case") << "Nastaveni"
+                                       << "tWO" << 2;
+    QTest::newRow("same key in later section") << "other"
+                                               << "two" << 0;
+    QTest::newRow("key of another section") << "Nastaveni"
+                                            << "Only" << MissingInteger;
 }
 
-void TestIniEntry::readInteger()
-{
+void TestIniEntry::readInteger() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(int, expected);
     QCOMPARE(IniEntry(path("Zlatkor.ini"), section).readInteger(key), expected);
 }
 
-void TestIniEntry::readBool_data()
-{
+void TestIniEntry::readBool_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("expected");
 
@@ -133,34 +139,35 @@ void TestIniEntry::readBool_data()
     QTest::newRow("missing is false") << "Nothing" << false;
 }
 
-void TestIniEntry::readBool()
-{
+void TestIniEntry::readBool() {
     QFETCH(QString, key);
     QFETCH(bool, expected);
     QCOMPARE(IniEntry(path("Zlatkor.ini"), "Nastaveni").readBool(key), expected);
 }
 
-void TestIniEntry::readString_data()
-{
+void TestIniEntry::readString_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "Abc" << "abc";
-    QTest::newRow("blanks trimmed, inner kept") << "Spaced" << "text with blanks";
-    QTest::newRow("empty value is empty, not missing") << "Empty" << "";
-    QTest::newRow("czech text") << "Czech" << "Žluťoučký kůň";
-    QTest::newRow("missing") << "Nothing" << "ERROR";
+    QTest::newRow("plain") << "Abc"
+                           << "abc";
+    QTest::newRow("blanks trimmed, inner kept") << "Spaced"
+                                                << "text with blanks";
+    QTest::newRow("empty value is empty, not missing") << "Empty"
+                                                       << "";
+    QTest::newRow("czech text") << "Czech"
+                                << "Žluťoučký kůň";
+    QTest::newRow("missing") << "Nothing"
+                             << "ERROR";
 }
 
-void TestIniEntry::readString()
-{
+void TestIniEntry::readString() {
     QFETCH(QString, key);
     QFETCH(QString, expected);
     QCOMPARE(IniEntry(path("Zlatkor.ini"), "Nastaveni").readString(key), expected);
 }
 
-void TestIniEntry::errorHandlerFiresOnMarkersOnly()
-{
+void TestIniEntry::errorHandlerFiresOnMarkersOnly() {
     IniEntry entry(path("Zlatkor.ini"), "Nastaveni");
     QStringList reported;
     entry.setErrorHandler([&](const QString& key) { reported << key; });
@@ -175,8 +182,7 @@ void TestIniEntry::errorHandlerFiresOnMarkersOnly()
     QCOMPARE(reported, QStringList({"Abc", "Nothing"}));
 }
 
-void TestIniEntry::longTextIsKeptButReadCut()
-{
+void TestIniEntry::longTextIsKeptButReadCut() {
     IniEntry entry(path("Zlatkor.ini"), "Nastaveni");
     const QString text = QString(1000, u'a') + QString(100, u'š');
     entry.writeString("TextBudik", text);
@@ -184,16 +190,14 @@ void TestIniEntry::longTextIsKeptButReadCut()
     QVERIFY(QString::fromUtf8(readBytes(path("Zlatkor.ini"))).contains(text));
 }
 
-void TestIniEntry::olderPasswordRecord()
-{
+void TestIniEntry::olderPasswordRecord() {
     IniEntry entry(path("Zlatkor.ini"), "Nastaveni");
     entry.writeString("Pas", encodeOlderPassword(QStringLiteral("tajné")));
     QCOMPARE(entry.readOlderPassword("Pas"), QStringLiteral("tajné"));
     QCOMPARE(entry.readOlderPassword("Nothing"), QStringLiteral("ERROR"));
 }
 
-void TestIniEntry::write_data()
-{
+void TestIniEntry::write_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -201,44 +205,60 @@ void TestIniEntry::write_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("replace keeps comments, blanks and other sections")
-        << QByteArray("; c\r\n[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n  ;end\r\n") << "B" << "k" << "5"
-        << QByteArray("; c\r\n[A]\r\nk=1\r\n\r\n[B]\r\nk=5\r\n  ;end\r\n");
+        << QByteArray("; c\r\n[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n  ;end\r\n") << "B"
+        << "k"
+        << "5" << QByteArray("; c\r\n[A]\r\nk=1\r\n\r\n[B]\r\nk=5\r\n  ;end\r\n");
     QTest::newRow("names any case, spelling kept")
-        << QByteArray("[Nastaveni]\nBtnColor=1\n") << "nastaveni" << "BTNCOLOR" << "2"
-        << QByteArray("[Nastaveni]\nBtnColor=2\n");
-    QTest::newRow("blanks around equals kept")
-        << QByteArray("[A]\n  k = 1  \n") << "A" << "k" << "9" << QByteArray("[A]\n  k = 9\n");
-    QTest::newRow("header with blanks")
-        << QByteArray(" [ A ] \nk=1\n") << "A" << "k" << "2" << QByteArray(" [ A ] \nk=2\n");
+        << QByteArray("[Nastaveni]\nBtnColor=1\n") << "nastaveni"
+        << "BTNCOLOR"
+        << "2" << QByteArray("[Nastaveni]\nBtnColor=2\n");
+    QTest::newRow("blanks around equals kept") << QByteArray("[A]\n  k = 1  \n") << "A"
+                                               << "k"
+                                               << "9" << QByteArray("[A]\n  k = 9\n");
+    QTest::newRow("header with blanks") << QByteArray(" [ A ] \nk=1\n") << "A"
+                                        << "k"
+                                        << "2" << QByteArray(" [ A ] \nk=2\n");
     QTest::newRow("new key at end of its section, before the blank line")
-        << QByteArray("[A]\nx=1\n\n[B]\ny=2\n") << "A" << "k" << "3"
-        << QByteArray("[A]\nx=1\nk=3\n\n[B]\ny=2\n");
-    QTest::newRow("new key into empty section")
-        << QByteArray("[A]\n[B]\ny=2\n") << "a" << "k" << "3" << QByteArray("[A]\nk=3\n[B]\ny=2\n");
-    QTest::newRow("new section at end")
-        << QByteArray("[A]\nx=1\n") << "B" << "k" << "3" << QByteArray("[A]\nx=1\n[B]\nk=3\n");
-    QTest::newRow("last line without line end")
-        << QByteArray("[A]\r\nx=1") << "A" << "k" << "3" << QByteArray("[A]\r\nx=1\r\nk=3\r\n");
-    QTest::newRow("replace on last line without line end")
-        << QByteArray("[A]\r\nk=1") << "A" << "k" << "3" << QByteArray("[A]\r\nk=3");
-    QTest::newRow("new file uses CR LF")
-        << QByteArray() << "Nastaveni" << "X" << "1" << QByteArray("[Nastaveni]\r\nX=1\r\n");
-    QTest::newRow("each line keeps its own ending")
-        << QByteArray("[A]\r\nx=1\ny=2\r\n") << "A" << "y" << "3" << QByteArray("[A]\r\nx=1\ny=3\r\n");
-    QTest::newRow("first of two equal keys")
-        << QByteArray("[A]\nk=1\nK=2\n") << "A" << "k" << "9" << QByteArray("[A]\nk=9\nK=2\n");
-    QTest::newRow("first of two equal sections")
-        << QByteArray("[A]\nk=1\n[a]\nk=2\n") << "A" << "k" << "9" << QByteArray("[A]\nk=9\n[a]\nk=2\n");
-    QTest::newRow("commented key is no key")
-        << QByteArray("[A]\n;k=1\n") << "A" << "k" << "2" << QByteArray("[A]\n;k=1\nk=2\n");
+        << QByteArray("[A]\nx=1\n\n[B]\ny=2\n") << "A"
+        << "k"
+        << "3" << QByteArray("[A]\nx=1\nk=3\n\n[B]\ny=2\n");
+    QTest::newRow("new key into empty section") << QByteArray("[A]\n[B]\ny=2\n") << "a"
+                                                << "k"
+                                                << "3" << QByteArray("[A]\nk=3\n[B]\ny=2\n");
+    QTest::newRow("new section at end") << QByteArray("[A]\nx=1\n") << "B"
+                                        << "k"
+                                        << "3" << QByteArray("[A]\nx=1\n[B]\nk=3\n");
+    QTest::newRow("last line without line end") << QByteArray("[A]\r\nx=1") << "A"
+                                                << "k"
+                                                << "3" << QByteArray("[A]\r\nx=1\r\nk=3\r\n");
+    QTest::newRow("replace on last line without line end") << QByteArray("[A]\r\nk=1") << "A"
+                                                           << "k"
+                                                           << "3" << QByteArray("[A]\r\nk=3");
+    QTest::newRow("new file uses CR LF") << QByteArray() << "Nastaveni"
+                                         << "X"
+                                         << "1" << QByteArray("[Nastaveni]\r\nX=1\r\n");
+    QTest::newRow("each line keeps its own ending") << QByteArray("[A]\r\nx=1\ny=2\r\n") << "A"
+                                                    << "y"
+                                                    << "3" << QByteArray("[A]\r\nx=1\ny=3\r\n");
+    QTest::newRow("first of two equal keys") << QByteArray("[A]\nk=1\nK=2\n") << "A"
+                                             << "k"
+                                             << "9" << QByteArray("[A]\nk=9\nK=2\n");
+    QTest::newRow("first of two equal sections") << QByteArray("[A]\nk=1\n[a]\nk=2\n") << "A"
+                                                 << "k"
+                                                 << "9" << QByteArray("[A]\nk=9\n[a]\nk=2\n");
+    QTest::newRow("commented key is no key") << QByteArray("[A]\n;k=1\n") << "A"
+                                             << "k"
+                                             << "2" << QByteArray("[A]\n;k=1\nk=2\n");
     QTest::newRow("line break in a value stays on one line")
-        << QByteArray("[A]\n") << "A" << "k" << "a\r\nb" << QByteArray("[A]\nk=a  b\n");
-    QTest::newRow("equals sign inside the value")
-        << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "c=d" << QByteArray("[A]\nk=c=d\n");
+        << QByteArray("[A]\n") << "A"
+        << "k"
+        << "a\r\nb" << QByteArray("[A]\nk=a  b\n");
+    QTest::newRow("equals sign inside the value") << QByteArray("[A]\nk=a=b\n") << "A"
+                                                  << "k"
+                                                  << "c=d" << QByteArray("[A]\nk=c=d\n");
 }
 
-void TestIniEntry::write()
-{
+void TestIniEntry::write() {
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -252,8 +272,7 @@ void TestIniEntry::write()
     QCOMPARE(readBytes(file), after);
 }
 
-void TestIniEntry::writtenValuesReadBack()
-{
+void TestIniEntry::writtenValuesReadBack() {
     IniEntry entry(path("new.ini"), "SetMesice");
     entry.writeBool("Doplnek", true);
     entry.writeBool("Celkem", false);
@@ -269,8 +288,7 @@ void TestIniEntry::writtenValuesReadBack()
                         "Zaporne=-11073\r\nTextDop=  Nájem  \r\n"));
 }
 
-void TestIniEntry::twoEntriesAgree()
-{
+void TestIniEntry::twoEntriesAgree() {
     IniEntry writer(path("Zlatkor.ini"), "Nastaveni");
     const IniEntry reader(path("Zlatkor.ini"), "nastaveni");
     QCOMPARE(reader.readInteger("Two"), 2);
@@ -278,25 +296,24 @@ void TestIniEntry::twoEntriesAgree()
     QCOMPARE(reader.readInteger("Two"), 3);
 }
 
-void TestIniEntry::cp1250FileStaysCp1250()
-{
+void TestIniEntry::cp1250FileStaysCp1250() {
     // "účet" in Windows-1250, and an unassigned byte (0x81) that must survive.
-    const QByteArray before = "[Nastaveni]\r\nTextDop=\xFA\xE8" "et\r\nJine=\x81\r\n";
+    const QByteArray before = "[Nastaveni]\r\nTextDop=\xFA\xE8"
+                              "et\r\nJine=\x81\r\n";
     writeBytes(path("old.ini"), before);
     IniEntry entry(path("old.ini"), "Nastaveni");
     QCOMPARE(entry.readString("TextDop"), QStringLiteral("účet"));
 
     entry.writeString("TextBudik", QStringLiteral("Žluťoučký kůň €"));
-    QCOMPARE(readBytes(path("old.ini")),
-             before + "TextBudik=\x8Elu\x9Do" "u\xE8k\xFD k\xF9\xF2 \x80\r\n");
+    QCOMPARE(readBytes(path("old.ini")), before + "TextBudik=\x8Elu\x9Do"
+                                                  "u\xE8k\xFD k\xF9\xF2 \x80\r\n");
     QCOMPARE(entry.readString("TextBudik"), QStringLiteral("Žluťoučký kůň €"));
 
     entry.writeString("Cinsky", QStringLiteral("中")); // not in the code page
     QCOMPARE(entry.readString("Cinsky"), QStringLiteral("?"));
 }
 
-void TestIniEntry::utf8FileWithMarkStaysUtf8()
-{
+void TestIniEntry::utf8FileWithMarkStaysUtf8() {
     const QByteArray before = "\xEF\xBB\xBF[Nastaveni]\nA=\xC5\xBE\n";
     writeBytes(path("bom.ini"), before);
     IniEntry entry(path("bom.ini"), "Nastaveni");
@@ -305,8 +322,7 @@ void TestIniEntry::utf8FileWithMarkStaysUtf8()
     QCOMPARE(readBytes(path("bom.ini")), before + "B=\xC4\x8D\n");
 }
 
-void TestIniEntry::brokenFilesGiveMarkers_data()
-{
+void TestIniEntry::brokenFilesGiveMarkers_data() {
     QTest::addColumn<QByteArray>("content");
 
     QTest::newRow("empty") << QByteArray("");
@@ -319,8 +335,7 @@ void TestIniEntry::brokenFilesGiveMarkers_data()
     QTest::newRow("binary garbage") << QByteArray(garbage, sizeof garbage - 1);
 }
 
-void TestIniEntry::brokenFilesGiveMarkers()
-{
+void TestIniEntry::brokenFilesGiveMarkers() {
     QFETCH(QByteArray, content);
     writeBytes(path("broken.ini"), content);
     IniEntry entry(path("broken.ini"), "Nastaveni");
@@ -334,8 +349,7 @@ void TestIniEntry::brokenFilesGiveMarkers()
     QVERIFY(readBytes(path("broken.ini")).startsWith(content));
 }
 
-void TestIniEntry::failedWriteLeavesFile_data()
-{
+void TestIniEntry::failedWriteLeavesFile_data() {
     QTest::addColumn<QString>("target");
 
     // Root ignores permissions, so each case fails by the shape of the path itself.
@@ -345,23 +359,23 @@ void TestIniEntry::failedWriteLeavesFile_data()
     QTest::newRow("file is a folder") << "folder.ini";
 }
 
-void TestIniEntry::failedWriteLeavesFile()
-{
+void TestIniEntry::failedWriteLeavesFile() {
     QFETCH(QString, target);
     QDir(m_dir->path()).mkpath("readonly");
     QDir(m_dir->path()).mkpath("folder.ini");
     writeBytes(path("plain.txt"), "plain");
     writeBytes(path("readonly/Zlatkor.ini"), ReadFixture);
     QFile::setPermissions(path("readonly/Zlatkor.ini"), QFile::ReadOwner | QFile::ReadGroup);
-    const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList entriesBefore =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     IniEntry entry(path(target), "Nastaveni");
     try {
         entry.writeInteger("Two", 3);
         QFAIL("the write should have failed");
     } catch (const SettingsError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("Zlatkor.ini"))
-                     || error.message().contains(QStringLiteral("folder.ini")),
+        QVERIFY2(error.message().contains(QStringLiteral("Zlatkor.ini")) ||
+                     error.message().contains(QStringLiteral("folder.ini")),
                  qPrintable(error.message()));
         QVERIFY(error.message().contains(QStringLiteral("nelze zapsat")));
     }
@@ -372,14 +386,14 @@ void TestIniEntry::failedWriteLeavesFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
 }
 
-void TestIniEntry::writeCutShortKeepsOldFile()
-{
+void TestIniEntry::writeCutShortKeepsOldFile() {
     // A file-size limit makes the new content fail halfway through, even for root.
     QByteArray big = "[Nastaveni]\n";
     for (int i = 0; i < 400; ++i)
         big += "Klic" + QByteArray::number(i) + "=hodnota\n";
     writeBytes(path("big.ini"), big);
-    const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList entriesBefore =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     rlimit previous{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -401,8 +415,7 @@ void TestIniEntry::writeCutShortKeepsOldFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
 }
 
-void TestIniEntry::readSpeed()
-{
+void TestIniEntry::readSpeed() {
     QByteArray text = "[Nastaveni]\r\n";
     for (int i = 0; text.size() < 10 * 1024; ++i)
         text += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\r\n";

@@ -41,32 +41,32 @@ private:
     QTemporaryDir m_home;
 };
 
-void TestRegistry::initTestCase()
-{
+void TestRegistry::initTestCase() {
     QVERIFY(m_home.isValid());
     test::redirectUserHome(m_home);
     if (!Registry::fileName().startsWith(m_home.path()))
-        QFAIL(qPrintable("the registry would be written outside the temporary folder: " + Registry::fileName()));
+        QFAIL(qPrintable("the registry would be written outside the temporary folder: " +
+                         Registry::fileName()));
     QVERIFY(Registry::fileName().contains(QStringLiteral("Kovbit")));
 }
 
-void TestRegistry::init()
-{
+void TestRegistry::init() {
     QFile::remove(Registry::fileName());
 }
 
-void TestRegistry::flags_data()
-{
+void TestRegistry::flags_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("RunFrm") << "RunFrm" << "RunFrm";
-    QTest::newRow("FrmGraf") << "RunFrm" << "FrmGraf";
-    QTest::newRow("Prevod") << "Registrace" << "Prevod";
+    QTest::newRow("RunFrm") << "RunFrm"
+                            << "RunFrm";
+    QTest::newRow("FrmGraf") << "RunFrm"
+                             << "FrmGraf";
+    QTest::newRow("Prevod") << "Registrace"
+                            << "Prevod";
 }
 
-void TestRegistry::flags()
-{
+void TestRegistry::flags() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     Registry registry(section);
@@ -76,8 +76,7 @@ void TestRegistry::flags()
     QCOMPARE(registry.readBool(key), false);
 }
 
-void TestRegistry::missingValues()
-{
+void TestRegistry::missingValues() {
     const Registry registry(QStringLiteral("Registrace"));
     QCOMPARE(registry.readBool("Prevod"), false);
     QCOMPARE(registry.readString("SrcData"), QStringLiteral("ERROR"));
@@ -88,20 +87,21 @@ void TestRegistry::missingValues()
     QCOMPARE(registry.readInteger("SrcData"), MissingInteger);
 }
 
-void TestRegistry::texts_data()
-{
+void TestRegistry::texts_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("consumption kind") << "Elekt" << "Elekt";
+    QTest::newRow("consumption kind") << "Elekt"
+                                      << "Elekt";
     QTest::newRow("path with blanks and czech letters")
-        << "/home/uživatel/Zvuky budíku/zvonění.wav" << "/home/uživatel/Zvuky budíku/zvonění.wav";
-    QTest::newRow("empty") << "" << "";
+        << "/home/uživatel/Zvuky budíku/zvonění.wav"
+        << "/home/uživatel/Zvuky budíku/zvonění.wav";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("long text is cut") << QString(1100, u'ř') << QString(1023, u'ř');
 }
 
-void TestRegistry::texts()
-{
+void TestRegistry::texts() {
     QFETCH(QString, value);
     QFETCH(QString, expected);
     Registry registry(QStringLiteral("Registrace"));
@@ -109,15 +109,13 @@ void TestRegistry::texts()
     QCOMPARE(registry.readString("BudikZvuk"), expected);
 }
 
-void TestRegistry::sectionsAreSeparate()
-{
+void TestRegistry::sectionsAreSeparate() {
     Registry(QStringLiteral("RunFrm")).writeBool("RunFrm", true);
     QCOMPARE(Registry(QStringLiteral("Registrace")).readBool("RunFrm"), false);
     QCOMPARE(Registry(QStringLiteral("RunFrm")).readBool("FrmGraf"), false);
 }
 
-void TestRegistry::anotherProcessIsSeenAtOnce()
-{
+void TestRegistry::anotherProcessIsSeenAtOnce() {
     const Registry registry(QStringLiteral("RunFrm"));
     Registry(QStringLiteral("RunFrm")).writeBool("RunFrm", false);
     QCOMPARE(registry.readBool("RunFrm"), false);
@@ -133,8 +131,7 @@ void TestRegistry::anotherProcessIsSeenAtOnce()
     QCOMPARE(registry.readBool("RunFrm"), true);
 }
 
-void TestRegistry::failedWriteNamesTheFile()
-{
+void TestRegistry::failedWriteNamesTheFile() {
     // A plain file where the folder of the store belongs: no one can write there, not even root.
     const QString folder = QFileInfo(Registry::fileName()).absolutePath();
     QDir(folder).removeRecursively();
@@ -146,15 +143,15 @@ void TestRegistry::failedWriteNamesTheFile()
         Registry(QStringLiteral("RunFrm")).writeBool("RunFrm", true);
         QFAIL("the write should have failed");
     } catch (const SettingsError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("Zlatkor 2004")), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("Zlatkor 2004")),
+                 qPrintable(error.message()));
     }
     QVERIFY(QFile::remove(folder));
     Registry(QStringLiteral("RunFrm")).writeBool("RunFrm", true);
     QCOMPARE(Registry(QStringLiteral("RunFrm")).readBool("RunFrm"), true);
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(ChildVariable)) {
         QStandardPaths::setTestModeEnabled(true); // the same store as the parent

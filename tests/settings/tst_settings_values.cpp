@@ -19,8 +19,7 @@ private slots:
     void olderPasswordRoundTrip();
 };
 
-void TestSettingsValues::integers_data()
-{
+void TestSettingsValues::integers_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("expected");
 
@@ -47,15 +46,13 @@ void TestSettingsValues::integers_data()
     QTest::newRow("sign only") << "-" << MissingInteger;
 }
 
-void TestSettingsValues::integers()
-{
+void TestSettingsValues::integers() {
     QFETCH(QString, value);
     QFETCH(int, expected);
     QCOMPARE(integerFromValue(value), expected);
 }
 
-void TestSettingsValues::flags_data()
-{
+void TestSettingsValues::flags_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("expected");
 
@@ -69,15 +66,13 @@ void TestSettingsValues::flags_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void TestSettingsValues::flags()
-{
+void TestSettingsValues::flags() {
     QFETCH(QString, value);
     QFETCH(bool, expected);
     QCOMPARE(flagFromValue(value), expected);
 }
 
-void TestSettingsValues::missingMarkers()
-{
+void TestSettingsValues::missingMarkers() {
     QCOMPARE(flagFromValue(std::nullopt), false);
     QCOMPARE(integerFromValue(std::nullopt), -11073);
     QCOMPARE(textFromValue(std::nullopt), QStringLiteral("ERROR"));
@@ -86,15 +81,13 @@ void TestSettingsValues::missingMarkers()
     QCOMPARE(flagToValue(false), QStringLiteral("0"));
 }
 
-void TestSettingsValues::textIsCutTo1023()
-{
+void TestSettingsValues::textIsCutTo1023() {
     const QString exact(1023, u'č');
     QCOMPARE(textFromValue(exact), exact);
     QCOMPARE(textFromValue(exact + QStringLiteral("xyz")), exact);
 }
 
-void TestSettingsValues::colors()
-{
+void TestSettingsValues::colors() {
     // Light yellow of the grid: red 255, green 255, blue 204.
     QCOMPARE(colorFromRgb(255, 255, 204), 13434879);
     const Rgb hint = rgbFromColor(16310499);
@@ -105,8 +98,7 @@ void TestSettingsValues::colors()
     QVERIFY(!isSystemColor(0));
 }
 
-void TestSettingsValues::olderPasswordRoundTrip()
-{
+void TestSettingsValues::olderPasswordRoundTrip() {
     const QString password = QStringLiteral("Heslo čř 1");
     const QString record = encodeOlderPassword(password);
     QCOMPARE(record.size(), password.size());

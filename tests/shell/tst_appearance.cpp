@@ -114,17 +114,25 @@ void TestAppearance::cleanup() {
 
 void TestAppearance::quickButtons_data() {
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("keys"); // RAdrTel DatabazeMesic DatabazeUzv DatabazeUzv2
+    QTest::addColumn<QString>("keys");    // RAdrTel DatabazeMesic DatabazeUzv DatabazeUzv2
     QTest::addColumn<QString>("visible"); // buttons 1..12
 
-    QTest::newRow("all on") << true << "1111" << "111111111111";
-    QTest::newRow("off hides all despite keys") << false << "1111" << "000000000000";
-    QTest::newRow("addresses and phone off") << true << "0111" << "111111111100";
-    QTest::newRow("months off") << true << "1011" << "110101111111";
-    QTest::newRow("group 1 off") << true << "1101" << "111010111111";
-    QTest::newRow("group 2 off") << true << "1110" << "111111110011";
-    QTest::newRow("only the fixed four") << true << "0000" << "110000110000";
-    QTest::newRow("flag value 2 counts as true") << true << "2222" << "111111111111";
+    QTest::newRow("all on") << true << "1111"
+                            << "111111111111";
+    QTest::newRow("off hides all despite keys") << false << "1111"
+                                                << "000000000000";
+    QTest::newRow("addresses and phone off") << true << "0111"
+                                             << "111111111100";
+    QTest::newRow("months off") << true << "1011"
+                                << "110101111111";
+    QTest::newRow("group 1 off") << true << "1101"
+                                 << "111010111111";
+    QTest::newRow("group 2 off") << true << "1110"
+                                 << "111111110011";
+    QTest::newRow("only the fixed four") << true << "0000"
+                                         << "110000110000";
+    QTest::newRow("flag value 2 counts as true") << true << "2222"
+                                                 << "111111111111";
 }
 
 void TestAppearance::quickButtons() {
@@ -146,9 +154,9 @@ void TestAppearance::themeIsAppliedInOrder() {
     writeKeys(m_theme, {{"FrmZobr", "1"}, {"PozadiBckg1", "1"}});
     FakeTarget target;
     NactiVzhled(m_theme, IniEntry(m_ini, QStringLiteral("Nastaveni")), target, m_messages);
-    const QStringList expected = {"visible",   "position", "buttonGradient",     "windowGradient",
-                                  "texture",   "form",     "menuX",              "statusBar",
-                                  "caption",   "gradientBackground", "pictureVisible", "picture"};
+    const QStringList expected = {
+        "visible",   "position", "buttonGradient",     "windowGradient", "texture", "form", "menuX",
+        "statusBar", "caption",  "gradientBackground", "pictureVisible", "picture"};
     QCOMPARE(target.log, expected);
     QCOMPARE(target.pos[1], QPoint(254, 40));
     QCOMPARE(target.pos[12], QPoint(534, 208));

@@ -1,4 +1,5 @@
-// THlavni_Formular: creation by the keys, closing, positions, first paint, hints and the layout commands.
+// THlavni_Formular: creation by the keys, closing, positions, first paint, hints and the layout
+// commands.
 #include "platform/application.h"
 #include "shell/app_state.h"
 #include "shell/caption_buttons.h"
@@ -12,9 +13,9 @@
 #include "shell/registry.h"
 #include "shell/settings_store.h"
 #include "shell/start_menu.h"
-#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/user_home.h"
 #include "widgets/background_layer.h"
 #include "widgets/button_look.h"
 #include "widgets/gradient_button.h"
@@ -140,9 +141,10 @@ void TestMainWindow::visibilityByKeys_data() {
            "button9=1;start0=0;start1=0;start2=1";
     QTest::newRow("no quick buttons") << "RychloTl=0"
                                       << "button1=0;button2=0;button3=0;button7=0;button11=0";
-    QTest::newRow("consumption entries")
-        << "Esp=1;Voda=0;Elekt=1;Plyn=0" << "MenuSpotreba=1;Voda1=0;Elektrina1=1;Plyn1=0";
-    QTest::newRow("consumption menu off") << "Esp=0" << "MenuSpotreba=0";
+    QTest::newRow("consumption entries") << "Esp=1;Voda=0;Elekt=1;Plyn=0"
+                                         << "MenuSpotreba=1;Voda1=0;Elektrina1=1;Plyn1=0";
+    QTest::newRow("consumption menu off") << "Esp=0"
+                                          << "MenuSpotreba=0";
     QTest::newRow("bars and caption off")
         << "X=0;StatusBar1=0;GradientCaption1=0;TlPr=0;GradientBckg1=0;PozadiBckg1=1"
         << "MenuX=0;status=0;caption=0;saverButtons=0;gradient=0;picture=1";

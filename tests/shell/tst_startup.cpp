@@ -1,4 +1,5 @@
-// Startup: the creation order behind the loading window and the item names reaching the main window.
+// Startup: the creation order behind the loading window and the item names reaching the main
+// window.
 #include "platform/application.h"
 #include "record_databases/item_name_targets.h"
 #include "record_databases/item_names_module.h"
@@ -7,9 +8,9 @@
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-#include "tests/support/user_home.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/user_home.h"
 #include "widgets/button_look.h"
 #include "widgets/gradient_button.h"
 
@@ -31,7 +32,9 @@ public:
     QString buttons[3];
     void setGroupTitle(int, const QString&) override {}
     void setGroupButtonCaption(int group, const QString& text) override { buttons[group] = text; }
-    void setDatabaseEntry(int group, int n, const QString& text) override { entries[group][n] = text; }
+    void setDatabaseEntry(int group, int n, const QString& text) override {
+        entries[group][n] = text;
+    }
     QString databaseEntry(int group, int n) const override { return entries[group][n]; }
     void setChartAndPrintEntries(int, int, const QString&) override {}
 };
@@ -63,10 +66,10 @@ void TestStartup::stepsKeepTheProgramOrder() {
     QStringList names;
     for (const StartupStep& step : startup.steps())
         names << step.name;
-    QCOMPARE(names, (QStringList{"TDataModule12", "THlavni_Formular", "TForm11", "TDataModule14",
-                                 "TDataModule6", "TDataModule19", "TForm8", "TDataModule23",
-                                 "TForm26", "TDataModule2", "TFrmPruvodce", "TFrmHeslo",
-                                 "TForm45"}));
+    QCOMPARE(names,
+             (QStringList{"TDataModule12", "THlavni_Formular", "TForm11", "TDataModule14",
+                          "TDataModule6", "TDataModule19", "TForm8", "TDataModule23", "TForm26",
+                          "TDataModule2", "TFrmPruvodce", "TFrmHeslo", "TForm45"}));
 }
 
 void TestStartup::runCreatesAndAdvancesOncePerStep() {

@@ -19,8 +19,7 @@ const char* const ChildArgument = "--bulk-walk-child";
 
 // The child: renumbers every row downwards in one bulk walk, says "ready" after
 // `stopAfter` rows (or after the commit when it is 0) and waits to be killed.
-int runChild(const QString& path, int stopAfter)
-{
+int runChild(const QString& path, int stopAfter) {
     Table table;
     table.open(QFileInfo(path).path(), QFileInfo(path).fileName(), &ledgerLayout());
     BulkWalk walk(table);
@@ -52,8 +51,7 @@ private slots:
     void killedWalk();
 };
 
-void TestKillBulk::killedWalk_data()
-{
+void TestKillBulk::killedWalk_data() {
     QTest::addColumn<int>("stopAfter");
     QTest::addColumn<bool>("changed");
     QTest::newRow("after the first row") << 1 << false;
@@ -62,8 +60,7 @@ void TestKillBulk::killedWalk_data()
     QTest::newRow("after the commit") << 0 << true;
 }
 
-void TestKillBulk::killedWalk()
-{
+void TestKillBulk::killedWalk() {
     QFETCH(int, stopAfter);
     QFETCH(bool, changed);
     QTemporaryDir dir;
@@ -102,8 +99,7 @@ void TestKillBulk::killedWalk()
     QCOMPARE(table.asInteger(QStringLiteral("Kratky - Short")), changed ? RowCount : 1);
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc == 4 && std::strcmp(argv[1], ChildArgument) == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     QCoreApplication app(argc, argv);

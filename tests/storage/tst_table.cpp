@@ -14,8 +14,7 @@ using zlatkor::test::RawTableFile;
 
 namespace {
 
-QStringList treeOf(const QString& dir)
-{
+QStringList treeOf(const QString& dir) {
     QStringList entries;
     QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
@@ -25,23 +24,20 @@ QStringList treeOf(const QString& dir)
     return entries;
 }
 
-QStringList textsOf(Table& table)
-{
+QStringList textsOf(Table& table) {
     QStringList texts;
     for (table.first(); !table.eof(); table.next())
         texts << table.asString(QStringLiteral("Text 80"));
     return texts;
 }
 
-QStringList textsInFile(const QString& name = QStringLiteral("Leden.db"))
-{
+QStringList textsInFile(const QString& name = QStringLiteral("Leden.db")) {
     Table table;
     table.open(QStringLiteral("Data"), name);
     return textsOf(table);
 }
 
-TableLayout ledgerWithout(const QString& field)
-{
+TableLayout ledgerWithout(const QString& field) {
     TableLayout layout = ledgerLayout();
     layout.fields.removeAt(layout.indexOf(field));
     return layout;
@@ -85,20 +81,17 @@ private:
     std::unique_ptr<test::TempProgramFolder> m_folder;
 };
 
-void TestTable::init()
-{
+void TestTable::init() {
     m_folder = std::make_unique<test::TempProgramFolder>(true);
     QVERIFY(m_folder->isValid());
     QDir(m_folder->path()).mkpath(QStringLiteral("Data"));
 }
 
-void TestTable::cleanup()
-{
+void TestTable::cleanup() {
     m_folder.reset();
 }
 
-void TestTable::makeLedger(const QStringList& texts)
-{
+void TestTable::makeLedger(const QStringList& texts) {
     createTableFile(ledgerPath(), ledgerLayout());
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -109,26 +102,33 @@ void TestTable::makeLedger(const QStringList& texts)
     }
 }
 
-void TestTable::openErrors_data()
-{
+void TestTable::openErrors_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << "" << "Data"
+    QTest::newRow("missing file") << ""
+                                  << "Data"
                                   << "Tabulku Data/Leden.db nelze otevřít: soubor neexistuje";
-    QTest::newRow("missing folder") << "" << "Data\\Data01"
-                                    << "Tabulku Data/Data01/Leden.db nelze otevřít: soubor neexistuje";
-    QTest::newRow("missing field") << "no Datum" << "Data" << "Tabulka Data/Leden.db nemá pole „Datum“";
-    QTest::newRow("field of another kind")
-        << "text Castka" << "Data" << "Tabulka Data/Leden.db má pole „Castka“ jiného typu";
-    QTest::newRow("not a database") << "garbage" << "Data"
+    QTest::newRow("missing folder")
+        << ""
+        << "Data\\Data01"
+        << "Tabulku Data/Data01/Leden.db nelze otevřít: soubor neexistuje";
+    QTest::newRow("missing field") << "no Datum"
+                                   << "Data"
+                                   << "Tabulka Data/Leden.db nemá pole „Datum“";
+    QTest::newRow("field of another kind") << "text Castka"
+                                           << "Data"
+                                           << "Tabulka Data/Leden.db má pole „Castka“ jiného typu";
+    QTest::newRow("not a database") << "garbage"
+                                    << "Data"
                                     << "Tabulku Data/Leden.db nelze otevřít: soubor není tabulka";
     QTest::newRow("database without the table")
-        << "other table" << "Data" << "Tabulku Data/Leden.db nelze otevřít: soubor není tabulka";
+        << "other table"
+        << "Data"
+        << "Tabulku Data/Leden.db nelze otevřít: soubor není tabulka";
 }
 
-void TestTable::openErrors()
-{
+void TestTable::openErrors() {
     QFETCH(QString, setup);
     QFETCH(QString, folder);
     QFETCH(QString, message);
@@ -161,21 +161,31 @@ void TestTable::openErrors()
     QCOMPARE(treeOf(m_folder->path()), before);
 }
 
-void TestTable::caseInsensitiveOpen_data()
-{
+void TestTable::caseInsensitiveOpen_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
-    QTest::newRow("upper-case file") << "Data/Leden.db" << "Data" << "LEDEN.DB";
-    QTest::newRow("previous year prefix") << "Data/Data01/Leden.db" << "DATA" << "Data01\\Leden.db";
-    QTest::newRow("prefix in other case") << "Data/Data01/Unor.db" << "data" << "DATA01\\unor.DB";
-    QTest::newRow("accented name") << "Data/Položky1.db" << "Data" << "POLOŽKY1.DB";
-    QTest::newRow("folder with a blank") << "RiVa Data/TextData.db" << "riva DATA" << "textdata.db";
-    QTest::newRow("forward slashes") << "Data/Data01/Zaznam010.db" << "data" << "data01/ZAZNAM010.DB";
+    QTest::newRow("upper-case file") << "Data/Leden.db"
+                                     << "Data"
+                                     << "LEDEN.DB";
+    QTest::newRow("previous year prefix") << "Data/Data01/Leden.db"
+                                          << "DATA"
+                                          << "Data01\\Leden.db";
+    QTest::newRow("prefix in other case") << "Data/Data01/Unor.db"
+                                          << "data"
+                                          << "DATA01\\unor.DB";
+    QTest::newRow("accented name") << "Data/Položky1.db"
+                                   << "Data"
+                                   << "POLOŽKY1.DB";
+    QTest::newRow("folder with a blank") << "RiVa Data/TextData.db"
+                                         << "riva DATA"
+                                         << "textdata.db";
+    QTest::newRow("forward slashes") << "Data/Data01/Zaznam010.db"
+                                     << "data"
+                                     << "data01/ZAZNAM010.DB";
 }
 
-void TestTable::caseInsensitiveOpen()
-{
+void TestTable::caseInsensitiveOpen() {
     QFETCH(QString, file);
     QFETCH(QString, folder);
     QFETCH(QString, name);
@@ -197,8 +207,7 @@ void TestTable::caseInsensitiveOpen()
     QCOMPARE(table.fieldCount(), layout->fields.size());
 }
 
-void TestTable::rowOrderKeptAfterReopen_data()
-{
+void TestTable::rowOrderKeptAfterReopen_data() {
     QTest::addColumn<int>("aboveRecNo"); // 0 appends
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("above the first row") << 1 << QStringList{"Nový", "A", "B", "C", "D"};
@@ -207,8 +216,7 @@ void TestTable::rowOrderKeptAfterReopen_data()
     QTest::newRow("appended") << 0 << QStringList{"A", "B", "C", "D", "Nový"};
 }
 
-void TestTable::rowOrderKeptAfterReopen()
-{
+void TestTable::rowOrderKeptAfterReopen() {
     QFETCH(int, aboveRecNo);
     QFETCH(QStringList, expected);
     makeLedger({"A", "B", "C", "D"});
@@ -228,8 +236,7 @@ void TestTable::rowOrderKeptAfterReopen()
     QCOMPARE(textsInFile(), expected);
 }
 
-void TestTable::manyInsertsAtOnePlaceRenumber()
-{
+void TestTable::manyInsertsAtOnePlaceRenumber() {
     makeLedger({"A", "B"});
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -249,11 +256,11 @@ void TestTable::manyInsertsAtOnePlaceRenumber()
     QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(DISTINCT _order) FROM data")).toInt(), 42);
 }
 
-void TestTable::unusedFieldsSurviveEdits()
-{
+void TestTable::unusedFieldsSurviveEdits() {
     test::createLedgerFile(ledgerPath(), 3);
     const QString unused = QStringLiteral(
-        "\"Vysoke Cislo\", \"BCD 2\", \"BCD 3\", \"BCD 5\", \"BCD 10\", \"Datum 2\", \"Cas - Time\", "
+        "\"Vysoke Cislo\", \"BCD 2\", \"BCD 3\", \"BCD 5\", \"BCD 10\", \"Datum 2\", \"Cas - "
+        "Time\", "
         "\"Time Stamp\", \"Memo Polozka 10\", \"Formated Memo 10\", \"Graph 10\", \"Ole 10\", "
         "\"Logical\", \"Autoincrement\", \"Bytes 2 20\", \"Binary 10\", \"Bytes\"");
     {
@@ -303,12 +310,12 @@ void TestTable::unusedFieldsSurviveEdits()
         after.rows(QStringLiteral("SELECT %1 FROM data ORDER BY _order").arg(unused));
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.mid(1), expected); // the new first row gets only its autoincrement number
-    QCOMPARE(after.scalar(QStringLiteral("SELECT \"Text 80\" FROM data WHERE \"Kratky - Short\" = 9")),
-             QVariant(QStringLiteral("Změněno")));
+    QCOMPARE(
+        after.scalar(QStringLiteral("SELECT \"Text 80\" FROM data WHERE \"Kratky - Short\" = 9")),
+        QVariant(QStringLiteral("Změněno")));
 }
 
-void TestTable::cancel()
-{
+void TestTable::cancel() {
     makeLedger({"A", "B", "C"});
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -333,8 +340,7 @@ void TestTable::cancel()
     QCOMPARE(textsInFile(), QStringList({"A", "B", "C"}));
 }
 
-void TestTable::remove_data()
-{
+void TestTable::remove_data() {
     QTest::addColumn<int>("recNo");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("currentAfter");
@@ -343,8 +349,7 @@ void TestTable::remove_data()
     QTest::newRow("last") << 4 << QStringList{"A", "B", "C"} << "C";
 }
 
-void TestTable::remove()
-{
+void TestTable::remove() {
     QFETCH(int, recNo);
     QFETCH(QStringList, expected);
     QFETCH(QString, currentAfter);
@@ -361,8 +366,7 @@ void TestTable::remove()
     QCOMPARE(textsInFile(), expected);
 }
 
-void TestTable::bookmarks()
-{
+void TestTable::bookmarks() {
     makeLedger({"A", "B", "C", "D"});
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -389,8 +393,7 @@ void TestTable::bookmarks()
     QVERIFY(!table.gotoBookmark(mark));
 }
 
-void TestTable::filterAndRecordCount()
-{
+void TestTable::filterAndRecordCount() {
     test::createLedgerFile(ledgerPath(), 10);
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -424,8 +427,7 @@ void TestTable::filterAndRecordCount()
     QCOMPARE(table.storedRowCount(), 10);
 }
 
-void TestTable::bulkRollbackAndCommit()
-{
+void TestTable::bulkRollbackAndCommit() {
     test::createLedgerFile(ledgerPath(), 50);
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -438,7 +440,8 @@ void TestTable::bulkRollbackAndCommit()
     };
     auto fileSum = [this] {
         RawTableFile raw(ledgerPath());
-        return raw.scalar(QStringLiteral("SELECT \"Kratky - Short\" FROM data ORDER BY _order LIMIT 1"))
+        return raw
+            .scalar(QStringLiteral("SELECT \"Kratky - Short\" FROM data ORDER BY _order LIMIT 1"))
             .toInt();
     };
 
@@ -469,8 +472,7 @@ void TestTable::bulkRollbackAndCommit()
     QCOMPARE(fileSum(), 50);
 }
 
-void TestTable::notificationsSuspended()
-{
+void TestTable::notificationsSuspended() {
     makeLedger({"A", "B", "C"});
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -508,36 +510,46 @@ void TestTable::notificationsSuspended()
     QVERIFY(changes.count() >= 1);
 }
 
-void TestTable::valueRules_data()
-{
+void TestTable::valueRules_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("input");
     QTest::addColumn<QVariant>("inFile"); // invalid QVariant: the setter must refuse
     QTest::addColumn<bool>("refused");
     const QString x100(100, QLatin1Char('x'));
-    QTest::newRow("text cut to the size") << "Text 80" << QVariant(x100) << QVariant(x100.left(80)) << false;
-    QTest::newRow("text of the size kept") << "Text 2 100" << QVariant(x100) << QVariant(x100) << false;
-    QTest::newRow("empty text is no value") << "Text 80" << QVariant(QString()) << QVariant() << false;
-    QTest::newRow("smallest money") << "Castka" << QVariant(qint64(1)) << QVariant(qint64(1)) << false;
-    QTest::newRow("negative smallest money") << "Cena" << QVariant(qint64(-1)) << QVariant(qint64(-1)) << false;
+    QTest::newRow("text cut to the size")
+        << "Text 80" << QVariant(x100) << QVariant(x100.left(80)) << false;
+    QTest::newRow("text of the size kept")
+        << "Text 2 100" << QVariant(x100) << QVariant(x100) << false;
+    QTest::newRow("empty text is no value")
+        << "Text 80" << QVariant(QString()) << QVariant() << false;
+    QTest::newRow("smallest money")
+        << "Castka" << QVariant(qint64(1)) << QVariant(qint64(1)) << false;
+    QTest::newRow("negative smallest money")
+        << "Cena" << QVariant(qint64(-1)) << QVariant(qint64(-1)) << false;
     QTest::newRow("large money") << "Castka" << QVariant(qint64(9000000000000000001LL))
                                  << QVariant(qint64(9000000000000000001LL)) << false;
     QTest::newRow("money typed") << "Castka" << QVariant(QStringLiteral("-1 234,5"))
                                  << QVariant(qint64(-12345000)) << false;
-    QTest::newRow("money as double koruny") << "Castka" << QVariant(0.1) << QVariant(qint64(1000)) << false;
-    QTest::newRow("money not a number") << "Castka" << QVariant(QStringLiteral("abc")) << QVariant() << true;
-    QTest::newRow("date") << "Datum" << QVariant(QDate(2009, 2, 28)) << QVariant(QStringLiteral("2009-02-28")) << false;
+    QTest::newRow("money as double koruny")
+        << "Castka" << QVariant(0.1) << QVariant(qint64(1000)) << false;
+    QTest::newRow("money not a number")
+        << "Castka" << QVariant(QStringLiteral("abc")) << QVariant() << true;
+    QTest::newRow("date") << "Datum" << QVariant(QDate(2009, 2, 28))
+                          << QVariant(QStringLiteral("2009-02-28")) << false;
     QTest::newRow("invalid date clears") << "Datum" << QVariant(QDate()) << QVariant() << false;
-    QTest::newRow("short at the top") << "Kratky - Short" << QVariant(32767) << QVariant(qint64(32767)) << false;
-    QTest::newRow("short over the top") << "Kratky - Short" << QVariant(32768) << QVariant() << true;
-    QTest::newRow("short under the bottom") << "Kratky - Short" << QVariant(-32769) << QVariant() << true;
-    QTest::newRow("long over the top") << "Vysoke Cislo" << QVariant(qint64(1) << 31) << QVariant() << true;
+    QTest::newRow("short at the top")
+        << "Kratky - Short" << QVariant(32767) << QVariant(qint64(32767)) << false;
+    QTest::newRow("short over the top")
+        << "Kratky - Short" << QVariant(32768) << QVariant() << true;
+    QTest::newRow("short under the bottom")
+        << "Kratky - Short" << QVariant(-32769) << QVariant() << true;
+    QTest::newRow("long over the top")
+        << "Vysoke Cislo" << QVariant(qint64(1) << 31) << QVariant() << true;
     QTest::newRow("logical") << "Logical" << QVariant(true) << QVariant(qint64(1)) << false;
     QTest::newRow("number") << "Cislo" << QVariant(16711680.0) << QVariant(16711680.0) << false;
 }
 
-void TestTable::valueRules()
-{
+void TestTable::valueRules() {
     QFETCH(QString, field);
     QFETCH(QVariant, input);
     QFETCH(QVariant, inFile);
@@ -565,8 +577,7 @@ void TestTable::valueRules()
     QCOMPARE(table.value(field), inMemory);
 }
 
-void TestTable::failedWritesChangeNothing_data()
-{
+void TestTable::failedWritesChangeNothing_data() {
     QTest::addColumn<QString>("action");
     QTest::newRow("edit") << "edit";
     QTest::newRow("insert that renumbers") << "insert";
@@ -574,8 +585,7 @@ void TestTable::failedWritesChangeNothing_data()
     QTest::newRow("remove") << "remove";
 }
 
-void TestTable::failedWritesChangeNothing()
-{
+void TestTable::failedWritesChangeNothing() {
     QFETCH(QString, action);
     makeLedger({"A", "B", "C"});
     {
@@ -615,9 +625,10 @@ void TestTable::failedWritesChangeNothing()
         table.cancel();
         if (bulk)
             table.commitBulk();
-        QCOMPARE(RawTableFile(ledgerPath()).scalar(QStringLiteral(
-                     "SELECT \"Text 2 100\" FROM data WHERE \"Text 80\" = 'B'")),
-                 QVariant(QStringLiteral("kept")));
+        QCOMPARE(
+            RawTableFile(ledgerPath())
+                .scalar(QStringLiteral("SELECT \"Text 2 100\" FROM data WHERE \"Text 80\" = 'B'")),
+            QVariant(QStringLiteral("kept")));
     }
     QCOMPARE(table.recNo(), 2);
     QCOMPARE(textsOf(table), QStringList({"A", "B", "C"}));
@@ -626,8 +637,7 @@ void TestTable::failedWritesChangeNothing()
     QCOMPARE(textsInFile(), QStringList({"A", "B", "C"}));
 }
 
-void TestTable::autoincrementNumbersNewRows()
-{
+void TestTable::autoincrementNumbersNewRows() {
     makeLedger({"A", "B", "C"});
     Table table;
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
@@ -643,8 +653,7 @@ void TestTable::autoincrementNumbersNewRows()
              QVariant(QStringLiteral("4,1,2,3")));
 }
 
-void TestTable::stateMachine()
-{
+void TestTable::stateMachine() {
     makeLedger({});
     Table table;
     QCOMPARE(table.state(), Table::State::Inactive);

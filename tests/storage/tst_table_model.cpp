@@ -29,14 +29,12 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
-void TestTableModel::initTestCase()
-{
+void TestTableModel::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     QVERIFY(m_dir.isValid());
 }
 
-void TestTableModel::init()
-{
+void TestTableModel::init() {
     const QString path = m_dir.filePath(QStringLiteral("Leden.db"));
     QFile::remove(path);
     test::createLedgerFile(path, 5);
@@ -51,15 +49,13 @@ void TestTableModel::init()
     m_table->open(m_dir.path(), QStringLiteral("Leden.db"), &ledgerLayout());
 }
 
-void TestTableModel::cleanup()
-{
+void TestTableModel::cleanup() {
     m_tester.reset();
     m_model.reset();
     m_table.reset();
 }
 
-void TestTableModel::followsEveryChange()
-{
+void TestTableModel::followsEveryChange() {
     Table& table = *m_table;
     auto textAt = [this](int row) { return m_model->index(row, 0).data().toString(); };
     auto matchesTable = [&] {
@@ -117,8 +113,7 @@ void TestTableModel::followsEveryChange()
     QCOMPARE(m_model->rowCount(), 6);
 }
 
-void TestTableModel::displayAndEditRoles()
-{
+void TestTableModel::displayAndEditRoles() {
     QCOMPARE(m_model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Částka"));
     const QModelIndex date = m_model->index(0, 1);
     QCOMPARE(date.data().toString(), QStringLiteral("2.1.2009"));
@@ -132,8 +127,7 @@ void TestTableModel::displayAndEditRoles()
     QVERIFY(m_model->flags(m_model->index(0, 0)) & Qt::ItemIsEditable);
 }
 
-void TestTableModel::setDataWritesThrough_data()
-{
+void TestTableModel::setDataWritesThrough_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("accepted");
@@ -141,12 +135,12 @@ void TestTableModel::setDataWritesThrough_data()
     QTest::newRow("text") << 0 << QVariant(QStringLiteral("Nájem")) << true << "Nájem";
     QTest::newRow("typed date") << 1 << QVariant(QStringLiteral("5.3.2009")) << true << "5.3.2009";
     QTest::newRow("typed amount") << 2 << QVariant(QStringLiteral("-12,5")) << true << "-125000";
-    QTest::newRow("amount that is no number") << 2 << QVariant(QStringLiteral("x")) << false << "40000";
+    QTest::newRow("amount that is no number")
+        << 2 << QVariant(QStringLiteral("x")) << false << "40000";
     QTest::newRow("read-only column") << 3 << QVariant(7) << false << "4";
 }
 
-void TestTableModel::setDataWritesThrough()
-{
+void TestTableModel::setDataWritesThrough() {
     QFETCH(int, column);
     QFETCH(QVariant, value);
     QFETCH(bool, accepted);

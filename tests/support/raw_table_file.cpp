@@ -9,8 +9,7 @@
 
 namespace zlatkor::test {
 
-RawTableFile::RawTableFile(const QString& path)
-{
+RawTableFile::RawTableFile(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(m_db);
@@ -18,13 +17,11 @@ RawTableFile::RawTableFile(const QString& path)
     }
 }
 
-RawTableFile::~RawTableFile()
-{
+RawTableFile::~RawTableFile() {
     sqlite3_close(m_db);
 }
 
-void RawTableFile::exec(const QString& sql)
-{
+void RawTableFile::exec(const QString& sql) {
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "sqlite error";
@@ -33,14 +30,12 @@ void RawTableFile::exec(const QString& sql)
     }
 }
 
-QVariant RawTableFile::scalar(const QString& sql)
-{
+QVariant RawTableFile::scalar(const QString& sql) {
     const QVector<QVariantList> result = rows(sql);
     return result.isEmpty() || result.first().isEmpty() ? QVariant() : result.first().first();
 }
 
-QVector<QVariantList> RawTableFile::rows(const QString& sql)
-{
+QVector<QVariantList> RawTableFile::rows(const QString& sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in " + sql.toStdString());
@@ -73,8 +68,7 @@ QVector<QVariantList> RawTableFile::rows(const QString& sql)
     return result;
 }
 
-QString sqlLiteral(const QVariant& value)
-{
+QString sqlLiteral(const QVariant& value) {
     if (value.isNull())
         return QStringLiteral("NULL");
     if (value.typeId() == QMetaType::QString)
@@ -84,15 +78,13 @@ QString sqlLiteral(const QVariant& value)
     return value.toString();
 }
 
-void refuseWrites(const QString& path, const char* event)
-{
+void refuseWrites(const QString& path, const char* event) {
     RawTableFile(path).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON data "
                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                 .arg(QLatin1String(event)));
 }
 
-void createLedgerFile(const QString& path, int count, int textLength)
-{
+void createLedgerFile(const QString& path, int count, int textLength) {
     createTableFile(path, ledgerLayout());
     RawTableFile file(path);
     file.exec(QStringLiteral("BEGIN"));
@@ -103,8 +95,9 @@ void createLedgerFile(const QString& path, int count, int textLength)
                        -1, &insert, nullptr);
     const QDate start(2009, 1, 1);
     for (int n = 1; n <= count; ++n) {
-        const QByteArray text = QStringLiteral("Položka %1").arg(n).leftJustified(textLength,
-                                                                                   QLatin1Char('.'))
+        const QByteArray text = QStringLiteral("Položka %1")
+                                    .arg(n)
+                                    .leftJustified(textLength, QLatin1Char('.'))
                                     .toUtf8();
         const QByteArray date = start.addDays(n % 28).toString(Qt::ISODate).toUtf8();
         sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);

@@ -1,4 +1,5 @@
-// RawTableFile: plain SQLite access to a table file, for fixtures that fill or inspect it past the engine.
+// RawTableFile: plain SQLite access to a table file, for fixtures that fill or inspect it past the
+// engine.
 #pragma once
 
 #include <QString>
@@ -17,7 +18,7 @@ public:
     RawTableFile& operator=(const RawTableFile&) = delete;
 
     void exec(const QString& sql);
-    QVariant scalar(const QString& sql);           // first column of the first row
+    QVariant scalar(const QString& sql);            // first column of the first row
     QVector<QVariantList> rows(const QString& sql); // every row of a query
     sqlite3* handle() const { return m_db; }
 

@@ -6,14 +6,12 @@
 
 namespace zlatkor::test {
 
-QString templateDir()
-{
+QString templateDir() {
     const QString fromEnv = qEnvironmentVariable("ZLATKOR_TEMPLATE");
     return fromEnv.isEmpty() ? QStringLiteral(ZLATKOR_TEMPLATE_DIR) : fromEnv;
 }
 
-static void copyTree(const QString& from, const QString& to)
-{
+static void copyTree(const QString& from, const QString& to) {
     const QDir source(from);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -28,8 +26,7 @@ static void copyTree(const QString& from, const QString& to)
     }
 }
 
-TempProgramFolder::TempProgramFolder(bool empty) : m_previousCurrent(QDir::currentPath())
-{
+TempProgramFolder::TempProgramFolder(bool empty) : m_previousCurrent(QDir::currentPath()) {
     if (!m_dir.isValid())
         return;
     if (!empty)
@@ -37,13 +34,11 @@ TempProgramFolder::TempProgramFolder(bool empty) : m_previousCurrent(QDir::curre
     QDir::setCurrent(m_dir.path());
 }
 
-TempProgramFolder::~TempProgramFolder()
-{
+TempProgramFolder::~TempProgramFolder() {
     QDir::setCurrent(m_previousCurrent);
 }
 
-QString TempProgramFolder::filePath(const QString& relative) const
-{
+QString TempProgramFolder::filePath(const QString& relative) const {
     return m_dir.filePath(relative);
 }
 

@@ -5,8 +5,7 @@
 
 namespace zlatkor::test {
 
-void redirectUserHome(const QTemporaryDir& home)
-{
+void redirectUserHome(const QTemporaryDir& home) {
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
