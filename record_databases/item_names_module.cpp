@@ -3,38 +3,17 @@
 #include "record_databases/item_name_targets.h"
 #include "record_databases/item_names_fields.h"
 #include "record_databases/item_names_propagation.h"
+#include "storage/busy_scope.h"
 #include "storage/data_folders.h"
 
 namespace zlatkor {
-
-namespace {
-
-// Busy from construction to destruction, so that a failed open does not leave it on.
-class BusyScope {
-public:
-    explicit BusyScope(TDataModule12& module) : m_module(module) {
-        emit m_module.statusText(QStringLiteral("Otevírám databázi..."));
-        emit m_module.busyChanged(true);
-    }
-    ~BusyScope() {
-        emit m_module.busyChanged(false);
-        emit m_module.statusText(QString());
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    TDataModule12& m_module;
-};
-
-} // namespace
 
 TDataModule12::TDataModule12(QObject* parent) : QObject(parent), m_table(this) {
     m_table.setFolder(dataFolder());
 }
 
 void TDataModule12::Soubor(const QString& fileName) {
-    BusyScope busy(*this);
+    BusyScope busy(*this, QStringLiteral("Otevírám databázi..."));
     m_table.close();
     m_table.setFiltered(false);
     m_table.setFilter({});

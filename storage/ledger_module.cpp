@@ -1,6 +1,7 @@
 #include "storage/ledger_module.h"
 
 #include "platform/error.h"
+#include "storage/busy_scope.h"
 #include "storage/data_folders.h"
 #include "storage/formatting.h"
 #include "storage/ledger_walks.h"
@@ -18,7 +19,7 @@ TDataModule2::TDataModule2(QObject* parent) : QObject(parent), m_table(this) {
 
 void TDataModule2::Soubor(const QString& fileName) {
     emit statusText(QStringLiteral("Otevírám databázi..."));
-    emit busyChanged(true); // the caller ends the busy state
+    BusyScope busy(*this);
     m_table.close();
     m_rememberedName = m_table.tableName();
     m_table.setTableName(fileName);

@@ -216,9 +216,10 @@ void TestLedgerModule::souborAndZpetSoubor() {
     QCOMPARE(status.count(), 3);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Otevírám databázi..."));
     QCOMPARE(status.at(2).at(0).toString(), QStringLiteral("Databáze je otevřená"));
-    // The busy state is left on for the caller to end.
-    QCOMPARE(busy.count(), 2);
-    QVERIFY(busy.at(0).at(0).toBool() && busy.at(1).at(0).toBool());
+    // Each Soubor ends the busy state it started.
+    QCOMPARE(busy.count(), 4);
+    for (int i = 0; i < busy.count(); ++i)
+        QCOMPARE(busy.at(i).at(0).toBool(), i % 2 == 0);
 }
 
 void TestLedgerModule::souborOfPreviousYearTable() {
