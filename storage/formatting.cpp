@@ -9,24 +9,7 @@ namespace {
 
 const QChar MinusSign(0x2212);
 
-// Integer and fraction digits of |amount|, already rounded to `decimals` places.
-struct Digits {
-    bool negative = false;
-    QString whole;
-    QString fraction;
-};
-
-Digits digitsOf(Money amount, int decimals) {
-    const int64_t units = amount.rounded(decimals).units();
-    const uint64_t magnitude = units < 0 ? uint64_t(0) - uint64_t(units) : uint64_t(units);
-    Digits d;
-    d.negative = units < 0;
-    d.whole = QString::number(magnitude / uint64_t(Money::Scale));
-    d.fraction =
-        QString::number(magnitude % uint64_t(Money::Scale)).rightJustified(4, QLatin1Char('0'));
-    d.fraction.truncate(decimals);
-    return d;
-}
+using Digits = MoneySum::Digits;
 
 QString grouped(const QString& whole, const QLocale& locale) {
     if (locale.numberOptions() & QLocale::OmitGroupSeparator)
@@ -63,27 +46,27 @@ QString invalidDateMessage() {
     return QStringLiteral("Neplatné datum");
 }
 
-QString formatTotal(Money amount, const QLocale& locale) {
-    const Digits d = digitsOf(amount, 2);
+QString formatTotal(const MoneySum& amount, const QLocale& locale) {
+    const Digits d = amount.digits(2);
     return joined(d, grouped(d.whole, locale), locale) + QStringLiteral(" Kč");
 }
 
-QString formatMonthResult(Money amount, const QLocale& locale) {
-    const Digits d = digitsOf(amount, 2);
+QString formatMonthResult(const MoneySum& amount, const QLocale& locale) {
+    const Digits d = amount.digits(2);
     return joined(d, d.whole, locale);
 }
 
-QString formatPlain(Money amount, const QLocale& locale) {
-    Digits d = digitsOf(amount, 4);
+QString formatPlain(const MoneySum& amount, const QLocale& locale) {
+    Digits d = amount.digits(4);
     while (d.fraction.endsWith(QLatin1Char('0')))
         d.fraction.chop(1);
     return joined(d, d.whole, locale);
 }
 
-QString formatCurrency(Money amount, const QLocale& locale) {
+QString formatCurrency(const MoneySum& amount, const QLocale& locale) {
     // Qt knows where the locale puts the symbol and the sign but formats only doubles:
     // take its form of one koruna and put the exact digits in place of its number.
-    const Digits d = digitsOf(amount, 2);
+    const Digits d = amount.digits(2);
     const QString form = locale.toCurrencyString(d.negative ? -1.0 : 1.0, QString(), 2);
     const QString one = locale.toString(1.0, 'f', 2);
     const int at = form.indexOf(one);

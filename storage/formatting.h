@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/money.h"
+#include "storage/money_sum.h"
 
 #include <QDate>
 #include <QLocale>
@@ -30,17 +31,19 @@ QString invalidAmountMessage();   // "Neplatná částka"
 QString tooManyDecimalsMessage(); // more than four decimal places
 QString invalidDateMessage();     // "Neplatné datum"
 
+// Amounts are formatted exactly however wide (a single Money converts to a MoneySum).
+
 // Total of a ledger, pattern "#,##0.00 Kč": grouped, two decimals, " Kč" (1 234,50 Kč).
-QString formatTotal(Money amount, const QLocale& locale = QLocale());
+QString formatTotal(const MoneySum& amount, const QLocale& locale = QLocale());
 
 // Month result, pattern "0.00": two decimals, no grouping (1234,50).
-QString formatMonthResult(Money amount, const QLocale& locale = QLocale());
+QString formatMonthResult(const MoneySum& amount, const QLocale& locale = QLocale());
 
 // Shortest decimal form: no grouping, no trailing zeros (12,5; 12; -0,0001).
-QString formatPlain(Money amount, const QLocale& locale = QLocale());
+QString formatPlain(const MoneySum& amount, const QLocale& locale = QLocale());
 
 // The locale's currency form with two decimals (1 234,50 Kč in Czech).
-QString formatCurrency(Money amount, const QLocale& locale = QLocale());
+QString formatCurrency(const MoneySum& amount, const QLocale& locale = QLocale());
 
 // A date as the locale shows dates: d.M.yyyy in Czech (5.1.2009); empty for a null date.
 QString formatDate(const QDate& date, const QLocale& locale = QLocale());

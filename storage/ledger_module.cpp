@@ -41,8 +41,8 @@ QString TDataModule2::rememberedName() const {
     return m_rememberedName;
 }
 
-TDataModule2::TotalColor TDataModule2::colorOf(Money total) {
-    return total > Money() ? TotalColor::Green : TotalColor::Red;
+TDataModule2::TotalColor TDataModule2::colorOf(const MoneySum& total) {
+    return total.sign() > 0 ? TotalColor::Green : TotalColor::Red;
 }
 
 // Summed from the rows in memory; the current row never moves, so there is no row to return to.

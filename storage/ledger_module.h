@@ -1,7 +1,7 @@
 // TDataModule2: the current ledger table of the program, its total and its marked-rows filter.
 #pragma once
 
-#include "storage/money.h"
+#include "storage/money_sum.h"
 #include "storage/table.h"
 
 #include <QObject>
@@ -32,7 +32,7 @@ public:
 
     // Recomputes the total (amounts plus hidden amounts of the visible rows) and reports it.
     void ReCalc();
-    Money total() const { return m_total; }
+    const MoneySum& total() const { return m_total; }
 
     // Show-only-marked filter: while on, a row passes when its `Kratky - Short` is marked.
     void setFilterOn(bool on);
@@ -41,7 +41,7 @@ public:
     const QSet<int>& marks() const { return m_marks; }
     bool FiltrujZaznam(const Table& table, int storedRow) const; // the filter decision
 
-    static TotalColor colorOf(Money total);
+    static TotalColor colorOf(const MoneySum& total);
 
     // Editing with the module's error announcements ("Chyba ve výmazu", "Chyba Editace",
     // "Chyba v potvrzování"): the message is announced, then the engine's error is rethrown.
@@ -61,7 +61,7 @@ private:
 
     Table m_table;
     QString m_rememberedName;
-    Money m_total;
+    MoneySum m_total;
     bool m_filterOn = false;
     QSet<int> m_marks;
 };

@@ -2,10 +2,12 @@
 #include "storage/formatting.h"
 
 #include <QtTest>
+#include <limits>
 
 using namespace zlatkor;
 
 Q_DECLARE_METATYPE(zlatkor::Money)
+Q_DECLARE_METATYPE(zlatkor::MoneySum)
 
 namespace {
 
@@ -13,6 +15,18 @@ const QLocale Czech(QLocale::Czech, QLocale::CzechRepublic);
 
 Money units(int64_t u) {
     return Money::fromUnits(u);
+}
+
+MoneySum sumUnits(int64_t u) {
+    return Money::fromUnits(u);
+}
+
+// `count` times the same amount: sums past what one amount holds.
+MoneySum sumOf(int count, int64_t u) {
+    MoneySum sum;
+    for (int i = 0; i < count; ++i)
+        sum += Money::fromUnits(u);
+    return sum;
 }
 
 // Czech text with '_' standing for the locale's own group separator and '~' for the
@@ -45,44 +59,51 @@ private slots:
 };
 
 void TestFormatting::formats_data() {
-    QTest::addColumn<Money>("amount");
+    QTest::addColumn<MoneySum>("amount");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("monthResult");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("currency");
 
-    QTest::newRow("zero") << units(0) << cz("0,00 Kč") << "0,00"
+    QTest::newRow("zero") << sumUnits(0) << cz("0,00 Kč") << "0,00"
                           << "0" << cz("0,00~Kč");
-    QTest::newRow("grouped") << units(12345000) << cz("1_234,50 Kč") << "1234,50"
+    QTest::newRow("grouped") << sumUnits(12345000) << cz("1_234,50 Kč") << "1234,50"
                              << "1234,5" << cz("1_234,50~Kč");
-    QTest::newRow("negative grouped") << units(-12345000) << cz("-1_234,50 Kč") << "-1234,50"
+    QTest::newRow("negative grouped") << sumUnits(-12345000) << cz("-1_234,50 Kč") << "-1234,50"
                                       << "-1234,5" << cz("-1_234,50~Kč");
-    QTest::newRow("millions") << units(12345678900000) << cz("1_234_567_890,00 Kč")
+    QTest::newRow("millions") << sumUnits(12345678900000) << cz("1_234_567_890,00 Kč")
                               << "1234567890,00"
                               << "1234567890" << cz("1_234_567_890,00~Kč");
-    QTest::newRow("three digits, no separator") << units(9990000) << cz("999,00 Kč") << "999,00"
+    QTest::newRow("three digits, no separator") << sumUnits(9990000) << cz("999,00 Kč") << "999,00"
                                                 << "999" << cz("999,00~Kč");
     // Half away from zero on the exact value; 2.675 as a double would round down.
-    QTest::newRow("half up") << units(26750) << cz("2,68 Kč") << "2,68"
+    QTest::newRow("half up") << sumUnits(26750) << cz("2,68 Kč") << "2,68"
                              << "2,675" << cz("2,68~Kč");
-    QTest::newRow("half down negative") << units(-26750) << cz("-2,68 Kč") << "-2,68"
+    QTest::newRow("half down negative") << sumUnits(-26750) << cz("-2,68 Kč") << "-2,68"
                                         << "-2,675" << cz("-2,68~Kč");
-    QTest::newRow("below half") << units(26749) << cz("2,67 Kč") << "2,67"
+    QTest::newRow("below half") << sumUnits(26749) << cz("2,67 Kč") << "2,67"
                                 << "2,6749" << cz("2,67~Kč");
-    QTest::newRow("tiny negative shows no minus") << units(-49) << cz("0,00 Kč") << "0,00"
+    QTest::newRow("tiny negative shows no minus") << sumUnits(-49) << cz("0,00 Kč") << "0,00"
                                                   << "-0,0049" << cz("0,00~Kč");
-    QTest::newRow("smallest unit") << units(-1) << cz("0,00 Kč") << "0,00"
+    QTest::newRow("smallest unit") << sumUnits(-1) << cz("0,00 Kč") << "0,00"
                                    << "-0,0001" << cz("0,00~Kč");
-    QTest::newRow("whole") << units(120000) << cz("12,00 Kč") << "12,00"
+    QTest::newRow("whole") << sumUnits(120000) << cz("12,00 Kč") << "12,00"
                            << "12" << cz("12,00~Kč");
     // Beyond what a double holds to the last digit.
-    QTest::newRow("huge") << units(9007199254740993) << cz("900_719_925_474,10 Kč")
+    QTest::newRow("huge") << sumUnits(9007199254740993) << cz("900_719_925_474,10 Kč")
                           << "900719925474,10"
                           << "900719925474,0993" << cz("900_719_925_474,10~Kč");
+    QTest::newRow("ten largest ledger amounts")
+        << sumOf(10, 999999999999990000) << cz("999_999_999_999_990,00 Kč") << "999999999999990,00"
+        << "999999999999990" << cz("999_999_999_999_990,00~Kč");
+    QTest::newRow("three most negative amounts")
+        << sumOf(3, std::numeric_limits<int64_t>::min()) << cz("-2_767_011_611_056_432,74 Kč")
+        << "-2767011611056432,74"
+        << "-2767011611056432,7424" << cz("-2_767_011_611_056_432,74~Kč");
 }
 
 void TestFormatting::formats() {
-    QFETCH(Money, amount);
+    QFETCH(MoneySum, amount);
     QFETCH(QString, total);
     QFETCH(QString, monthResult);
     QFETCH(QString, plain);

@@ -101,6 +101,13 @@ void TestLedgerModule::totalAndColour_data() {
     // The colour follows the exact total, not its rounded text.
     QTest::newRow("below half a haléř")
         << QList<qint64>{40} << QList<qint64>{} << "0,00 Kč" << C::Green;
+    // Past what one amount can hold: the sum must not wrap.
+    const qint64 largest = 999999999999990000; // 99 999 999 999 999 Kč
+    QTest::newRow("ten largest amounts")
+        << QList<qint64>(10, largest) << QList<qint64>{} << "999_999_999_999_990,00 Kč" << C::Green;
+    QTest::newRow("ten largest debts, hidden amounts too")
+        << QList<qint64>(5, -largest) << QList<qint64>(5, -largest) << "-999_999_999_999_990,00 Kč"
+        << C::Red;
 }
 
 void TestLedgerModule::totalAndColour() {

@@ -1,5 +1,6 @@
 // Money: exact rounding and conversion from doubles.
 #include "storage/money.h"
+#include "storage/money_sum.h"
 
 #include <QtTest>
 
@@ -12,6 +13,8 @@ private slots:
     void rounded();
     void fromDouble_data();
     void fromDouble();
+    void sums_data();
+    void sums();
 };
 
 void TestMoney::rounded_data() {
@@ -45,6 +48,34 @@ void TestMoney::fromDouble() {
     QFETCH(double, value);
     QFETCH(qint64, units);
     QCOMPARE(Money::fromDouble(value).units(), units);
+}
+
+void TestMoney::sums_data() {
+    QTest::addColumn<QList<qint64>>("amounts");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<bool>("fitsOneAmount");
+    QTest::addColumn<qint64>("asOneAmount");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    QTest::newRow("past the top") << QList<qint64>{max, 1} << 1 << false << qint64(0);
+    QTest::newRow("past the bottom") << QList<qint64>{min, -1} << -1 << false << qint64(0);
+    QTest::newRow("out and back in range")
+        << QList<qint64>{max, max, min, min, 3} << 1 << true << qint64(1);
+    QTest::newRow("zero") << QList<qint64>{} << 0 << true << qint64(0);
+}
+
+void TestMoney::sums() {
+    QFETCH(QList<qint64>, amounts);
+    QFETCH(int, sign);
+    QFETCH(bool, fitsOneAmount);
+    QFETCH(qint64, asOneAmount);
+    MoneySum sum;
+    for (qint64 amount : amounts)
+        sum += Money::fromUnits(amount);
+    QCOMPARE(sum.sign(), sign);
+    QCOMPARE(sum.toMoney().has_value(), fitsOneAmount);
+    if (fitsOneAmount)
+        QCOMPARE(sum.toMoney()->units(), asOneAmount);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)
