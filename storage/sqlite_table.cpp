@@ -1,6 +1,7 @@
 #include "storage/sqlite_table.h"
 
 #include "platform/error.h"
+#include "storage/engine_errors.h"
 #include "storage/field_values.h"
 #include "storage/sql_columns.h"
 
@@ -39,21 +40,22 @@ void SqliteTable::open(const QString& path, const QString& displayName) {
     m_displayName = displayName;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
     if (rc != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString message = engineFailureMessage(cannotOpen, sqlite3_extended_errcode(m_db),
+                                                     QString::fromUtf8(sqlite3_errmsg(m_db)));
         close();
-        throw StorageError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(displayName, reason));
+        throw StorageError(message);
     }
     try {
-        // One file per table: the rollback journal lives only while a write is open.
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
         sqlite3_busy_timeout(m_db, 2000);
+        // One file per table: the rollback journal lives only while a write is open.
+        exec("PRAGMA journal_mode=DELETE", cannotOpen);
+        exec("PRAGMA synchronous=FULL", cannotOpen);
         readFields();
     } catch (const StorageError&) {
         close();
-        throw StorageError(
-            QStringLiteral("Tabulku %1 nelze otevřít: soubor není tabulka").arg(displayName));
+        throw;
     }
 }
 
@@ -61,6 +63,7 @@ void SqliteTable::close() {
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_cellUpdates.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -72,7 +75,7 @@ void SqliteTable::readFields() {
     sqlite3_stmt* info = nullptr;
     const QByteArray sql = "PRAGMA table_info(" + DataTable + ")";
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &info, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Chyba čtení tabulky"));
+        fail(readFailed());
     bool hasOrder = false;
     while (sqlite3_step(info) == SQLITE_ROW) {
         const QString name =
@@ -88,7 +91,17 @@ void SqliteTable::readFields() {
     }
     sqlite3_finalize(info);
     if (!hasOrder)
-        throw StorageError(QStringLiteral("no row order"));
+        throw StorageError(
+            QStringLiteral("Tabulku %1 nelze otevřít: soubor není tabulka").arg(m_displayName));
+}
+
+void SqliteTable::serveLayout(const TableLayout& layout) {
+    for (FieldDef& field : m_fields) {
+        for (const FieldDef& expected : layout.fields) {
+            if (expected.name == field.name)
+                field.type = servingKind(expected.type, field.type);
+        }
+    }
 }
 
 void SqliteTable::loadRows(RowStore& rows) {
@@ -98,7 +111,7 @@ void SqliteTable::loadRows(RowStore& rows) {
     sql += " FROM " + DataTable;
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Chyba čtení tabulky"));
+        fail(readFailed());
     const int fieldCount = m_fields.size();
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -109,9 +122,10 @@ void SqliteTable::loadRows(RowStore& rows) {
             row->appendValue(i, readColumn(select, i + 2, m_fields[i].type));
         rows.append(row);
     }
+    const QString failure = rc == SQLITE_DONE ? QString() : failureMessage(readFailed());
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE)
-        fail(QStringLiteral("Chyba čtení tabulky"));
+    if (!failure.isEmpty())
+        throw StorageError(failure);
     // Sorting here is cheaper than letting SQLite sort whole rows by the order column.
     rows.sortByOrder();
 }
@@ -163,6 +177,19 @@ void SqliteTable::updateOrder(qint64 rowid, qint64 order) {
     stepDone(statement);
 }
 
+void SqliteTable::updateCell(qint64 rowid, int column, const QVariant& value) {
+    if (m_cellUpdates.size() != m_fields.size())
+        m_cellUpdates = QVector<sqlite3_stmt*>(m_fields.size(), nullptr);
+    sqlite3_stmt*& statement = m_cellUpdates[column];
+    if (!statement)
+        statement =
+            cached(columnsKey('U', {column}), "UPDATE " + DataTable + " SET " +
+                                                  m_quotedNames[column] + " = ? WHERE rowid = ?");
+    bindValue(statement, 1, m_fields[column].type, value);
+    sqlite3_bind_int64(statement, 2, rowid);
+    stepDone(statement);
+}
+
 void SqliteTable::deleteRow(qint64 rowid) {
     static const QByteArray sql = "DELETE FROM " + DataTable + " WHERE rowid = ?";
     sqlite3_stmt* statement = cached("D", sql);
@@ -201,8 +228,12 @@ bool SqliteTable::inTransaction() const {
 }
 
 void SqliteTable::exec(const char* sql) {
+    exec(sql, writeFailed());
+}
+
+void SqliteTable::exec(const char* sql, const QString& what) {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Chyba zápisu do tabulky"));
+        fail(what);
 }
 
 sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) {
@@ -211,7 +242,7 @@ sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) 
         return statement;
     if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Chyba zápisu do tabulky"));
+        fail(writeFailed());
     m_statements.insert(key, statement);
     return statement;
 }
@@ -219,18 +250,29 @@ sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) 
 void SqliteTable::stepDone(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        const QString reason = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString message = failureMessage(writeFailed());
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        throw StorageError(
-            QStringLiteral("Chyba zápisu do tabulky %1: %2").arg(m_displayName, reason));
+        throw StorageError(message);
     }
     sqlite3_reset(statement);
 }
 
+QString SqliteTable::readFailed() const {
+    return QStringLiteral("Chyba čtení tabulky %1").arg(m_displayName);
+}
+
+QString SqliteTable::writeFailed() const {
+    return QStringLiteral("Chyba zápisu do tabulky %1").arg(m_displayName);
+}
+
+QString SqliteTable::failureMessage(const QString& what) const {
+    return engineFailureMessage(what, sqlite3_extended_errcode(m_db),
+                                QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
 void SqliteTable::fail(const QString& what) const {
-    throw StorageError(QStringLiteral("%1 %2: %3")
-                           .arg(what, m_displayName, QString::fromUtf8(sqlite3_errmsg(m_db))));
+    throw StorageError(failureMessage(what));
 }
 
 } // namespace zlatkor

@@ -27,6 +27,8 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const QVector<FieldDef>& fields() const { return m_fields; }
+    // Works the fields the layout names at the kind servingKind() gives.
+    void serveLayout(const TableLayout& layout);
 
     void loadRows(RowStore& rows); // all rows, in row order
 
@@ -34,6 +36,7 @@ public:
     qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);
     void updateRow(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values);
     void updateOrder(qint64 rowid, qint64 order);
+    void updateCell(qint64 rowid, int column, const QVariant& value); // one field of one row
     void deleteRow(qint64 rowid);
 
     void begin(); // BEGIN IMMEDIATE
@@ -46,9 +49,14 @@ public:
 
 private:
     void readFields();
-    void exec(const char* sql);
+    void exec(const char* sql); // a write
+    void exec(const char* sql, const QString& what);
     sqlite3_stmt* cached(const QByteArray& key, const QByteArray& sql);
     void stepDone(sqlite3_stmt* statement);
+    QString readFailed() const;  // "Chyba čtení tabulky <name>"
+    QString writeFailed() const; // "Chyba zápisu do tabulky <name>"
+    // `what`, the engine's last failure in Czech and its own words as a detail.
+    QString failureMessage(const QString& what) const;
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db = nullptr;
@@ -56,6 +64,7 @@ private:
     QVector<FieldDef> m_fields;
     QVector<QByteArray> m_quotedNames;
     QHash<QByteArray, sqlite3_stmt*> m_statements;
+    QVector<sqlite3_stmt*> m_cellUpdates; // by column, prepared on first use, kept in m_statements
 };
 
 } // namespace zlatkor

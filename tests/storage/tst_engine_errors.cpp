@@ -1,0 +1,147 @@
+// Engine failures told in Czech: damaged, locked, read-only and vanished files, full disk;
+// the engine's own words follow only as a detail.
+#include "platform/error.h"
+#include "storage/engine_errors.h"
+#include "storage/layouts.h"
+#include "storage/table.h"
+#include "tests/support/raw_table_file.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QFile>
+#include <QtTest>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace zlatkor;
+using zlatkor::test::RawTableFile;
+
+namespace {
+
+const QString Ledger = QStringLiteral("Data/Leden.db");
+
+// The message of the StorageError `action` throws; empty when it throws none.
+template <typename Action> QString failureOf(Action action) {
+    try {
+        action();
+    } catch (const StorageError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// Overwrites one page in the middle of the file with bytes no page can hold.
+void damagePage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < 8 * 4096)
+        throw std::runtime_error("fixture too small");
+    file.seek(file.size() / 2 / 4096 * 4096);
+    file.write(QByteArray(4096, '\xff'));
+}
+
+} // namespace
+
+class TestEngineErrors : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void failuresOfRealFiles_data();
+    void failuresOfRealFiles();
+    void reasonsWithoutAFixture_data();
+    void reasonsWithoutAFixture();
+
+private:
+    std::unique_ptr<test::TempProgramFolder> m_folder;
+};
+
+void TestEngineErrors::init() {
+    m_folder = std::make_unique<test::TempProgramFolder>(true);
+    QVERIFY(m_folder->isValid());
+    QDir(m_folder->path()).mkpath(QStringLiteral("Data"));
+    test::createLedgerFile(m_folder->filePath(Ledger), 2000, 40);
+}
+
+void TestEngineErrors::cleanup() {
+    QFile::setPermissions(m_folder->filePath(QStringLiteral("Data")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_folder.reset();
+}
+
+void TestEngineErrors::failuresOfRealFiles_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("told"); // the first line, all Czech
+    const QString write = QStringLiteral("Chyba zápisu do tabulky Data/Leden.db: ");
+    QTest::newRow("damaged pages")
+        << "damaged"
+        << "Chyba čtení tabulky Data/Leden.db: soubor je poškozený nebo to není tabulka";
+    QTest::newRow("locked by another program")
+        << "locked" << write + "soubor právě používá jiný program";
+    QTest::newRow("removed while open")
+        << "removed" << write + "soubor byl mezitím přesunut nebo smazán";
+    QTest::newRow("read-only file")
+        << "read-only file" << write + "soubor nebo jeho složka je jen pro čtení";
+    QTest::newRow("read-only folder")
+        << "read-only folder" << write + "do složky tabulky nelze zapisovat (je jen pro čtení)";
+}
+
+void TestEngineErrors::failuresOfRealFiles() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, told);
+    const QString path = m_folder->filePath(Ledger);
+    if (fixture.startsWith(QLatin1String("read-only")) && geteuid() == 0)
+        QSKIP("running as root: file permissions do not stop root from writing");
+    if (fixture == QLatin1String("damaged"))
+        damagePage(path);
+    else if (fixture == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    else if (fixture == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(m_folder->filePath(QStringLiteral("Data")),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+
+    Table table;
+    const QString opening =
+        failureOf([&] { table.open(QStringLiteral("Data"), QStringLiteral("Leden.db")); });
+    QString message = opening;
+    if (opening.isEmpty()) {
+        RawTableFile other(path);
+        if (fixture == QLatin1String("locked"))
+            other.exec(QStringLiteral("BEGIN IMMEDIATE")); // held until the end of the test
+        if (fixture == QLatin1String("removed"))
+            QVERIFY(QFile::remove(path));
+        message = failureOf([&] {
+            table.edit();
+            table.setText(QStringLiteral("Text 80"), QStringLiteral("změna"));
+            table.post();
+        });
+    }
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), told);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.last().startsWith(QLatin1Char('(')) && lines.last().endsWith(QLatin1Char(')')) &&
+                 lines.last().size() > 2,
+             qPrintable(message)); // the engine's own words, as a detail
+}
+
+void TestEngineErrors::reasonsWithoutAFixture_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << SQLITE_FULL << "disk je plný";
+    QTest::newRow("extended code of a known kind")
+        << SQLITE_IOERR_WRITE << "chyba čtení nebo zápisu na disk";
+    QTest::newRow("busy recovering") << SQLITE_BUSY_RECOVERY << "soubor právě používá jiný program";
+    QTest::newRow("code the user cannot act on") << SQLITE_MISMATCH << "chyba databáze";
+}
+
+void TestEngineErrors::reasonsWithoutAFixture() {
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    QCOMPARE(engineFailureReason(code), reason);
+    QCOMPARE(
+        engineFailureMessage(QStringLiteral("Chyba zápisu do tabulky X.db"), code,
+                             QStringLiteral("database or disk is full")),
+        QStringLiteral("Chyba zápisu do tabulky X.db: %1\n(database or disk is full)").arg(reason));
+}
+
+QTEST_GUILESS_MAIN(TestEngineErrors)
+#include "tst_engine_errors.moc"
