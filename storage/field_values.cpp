@@ -166,6 +166,10 @@ bool kindsCompatible(FieldType expected, FieldType stored) {
     return family(expected) == family(stored);
 }
 
+FieldType servingKind(FieldType expected, FieldType stored) {
+    return stored == FieldType::Short && expected == FieldType::Long ? expected : stored;
+}
+
 QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type) {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL)

@@ -16,6 +16,12 @@ FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType)
 // Whether a stored field can serve where a layout expects `expected`.
 bool kindsCompatible(FieldType expected, FieldType stored);
 
+// The kind a compatible stored field is worked with: a file's 16-bit integer serves a
+// layout's 32-bit one at the layout's width (SQLite keeps 64 bits whatever the file
+// declares), so files written before a field was widened keep opening and take wide
+// values; otherwise the file's own kind.
+FieldType servingKind(FieldType expected, FieldType stored);
+
 // In memory a value is null or: QString (text, memo, BCD), QDate, QTime, QDateTime,
 // qint64 (money units, short, long, autoincrement), double (number), bool (logical),
 // QByteArray (binary kinds).

@@ -23,7 +23,7 @@ TableLayout makeLedger() {
              text("Text 2 100", 100),
              field("Cislo", T::Number),
              field("Cena", T::Money),
-             field("Kratky - Short", T::Short),
+             field("Kratky - Short", T::Long), // running number: 32-bit so long ledgers fit
              field("Vysoke Cislo", T::Long),
              field("BCD 2", T::Bcd, 2),
              field("BCD 3", T::Bcd, 3),

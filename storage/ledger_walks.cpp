@@ -4,9 +4,6 @@
 #include "storage/ledger_module.h"
 #include "storage/table.h"
 
-#include <optional>
-#include <vector>
-
 namespace zlatkor {
 
 namespace {
@@ -53,44 +50,23 @@ template <typename Visit> void forEachVisible(const Table& table, Visit visit) {
         visit(table.storedRowOfVisible(row));
 }
 
-struct RowChange {
-    int row = 0;
-    bool renumber = false;
-    std::optional<QString> supplement; // a null text clears
-};
-
-std::vector<RowChange> activationChanges(const Table& table, const QString& automatic) {
+// The writes of the activation walk: running numbers 1..N in stored order, automatic and
+// cleared supplements; rows already right are left alone.
+QVector<Table::CellWrite> activationWrites(const Table& table, const QString& automatic) {
     const int numberField = table.fieldIndex(ledgerField::Number);
     const int supplementField = table.fieldIndex(ledgerField::Supplement);
-    std::vector<RowChange> changes;
+    QVector<Table::CellWrite> writes;
     for (int row = 0; row < table.storedRowCount(); ++row) {
-        RowChange change;
-        change.row = row;
         const QVariant number = table.valueAt(row, numberField);
-        change.renumber = number.isNull() || number.toLongLong() != row + 1;
+        if (number.isNull() || number.toLongLong() != row + 1)
+            writes.append({row, numberField, QVariant(qint64(row) + 1)});
         const QString supplement = table.valueAt(row, supplementField).toString();
         if (supplement.isEmpty() && !automatic.isEmpty())
-            change.supplement = automatic;
+            writes.append({row, supplementField, automatic});
         else if (supplement == NoSupplementMarker)
-            change.supplement = QString();
-        if (change.renumber || change.supplement)
-            changes.push_back(change);
+            writes.append({row, supplementField, QVariant()});
     }
-    return changes;
-}
-
-void applyChange(Table& table, const RowChange& change) {
-    moveToStored(table, change.row);
-    table.edit();
-    if (change.renumber)
-        table.setInteger(ledgerField::Number, change.row + 1);
-    if (change.supplement) {
-        if (change.supplement->isNull())
-            table.clearField(ledgerField::Supplement);
-        else
-            table.setText(ledgerField::Supplement, *change.supplement);
-    }
-    table.post();
+    return writes;
 }
 
 QString missingDateQuestion(const QString& text) {
@@ -99,12 +75,12 @@ QString missingDateQuestion(const QString& text) {
 
 } // namespace
 
-Money visibleTotal(const Table& table) {
+MoneySum visibleTotal(const Table& table) {
     if (!table.isOpen())
-        return Money();
+        return {};
     const int amountField = table.fieldIndex(ledgerField::Amount);
     const int hiddenField = table.fieldIndex(ledgerField::HiddenAmount);
-    Money total;
+    MoneySum total;
     forEachVisible(table, [&](int row) {
         total += Money::fromUnits(table.valueAt(row, amountField).toLongLong());
         total += Money::fromUnits(table.valueAt(row, hiddenField).toLongLong());
@@ -130,13 +106,7 @@ void activationWalk(Table& table, const QString& automaticSupplement) {
     const QString automatic =
         automaticSupplement == NoSupplementMarker ? QString() : automaticSupplement;
     AllRowsWalk walk(table);
-    const std::vector<RowChange> changes = activationChanges(table, automatic);
-    if (!changes.empty()) {
-        BulkWalk bulk(table, false); // notifications are already held back
-        for (const RowChange& change : changes)
-            applyChange(table, change);
-        bulk.commit();
-    }
+    table.writeCells(activationWrites(table, automatic)); // one transaction
     table.first();
 }
 

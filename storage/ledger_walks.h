@@ -2,7 +2,7 @@
 // colours, hidden data, total, delete).
 #pragma once
 
-#include "storage/money.h"
+#include "storage/money_sum.h"
 
 #include <QDate>
 #include <QString>
@@ -25,8 +25,8 @@ inline const QString Number = QStringLiteral("Kratky - Short");
 inline const QString HiddenNote = QStringLiteral("Memo Polozka 10");
 } // namespace ledgerField
 
-// Amounts plus hidden amounts of the rows the table shows, read from memory.
-Money visibleTotal(const Table& table);
+// Amounts plus hidden amounts of the rows the table shows, read from memory; exact at any size.
+MoneySum visibleTotal(const Table& table);
 
 // Rows the table shows that have a non-zero hidden amount or a non-empty hidden note.
 // Read from memory: the current row stays where it is.

@@ -55,11 +55,19 @@ struct Table::Impl {
     RowFilter filter;
     bool filtered = false;
     int disabled = 0;
+    bool missedRows = false; // rows changed while notifications were held back
     bool bulk = false;
     int autoincField = -1;
     qint64 autoincMax = 0;
 
     bool notifying() const { return disabled == 0; }
+    // Whether listeners hear of a change to the rows now; held back, resuming resets them.
+    bool announceRows() {
+        if (notifying())
+            return true;
+        missedRows = true;
+        return false;
+    }
     bool editing() const { return state == State::Edit || state == State::Insert; }
     QString displayName() const;
     [[noreturn]] void missingField(const QString& field) const;
@@ -78,6 +86,7 @@ struct Table::Impl {
     bool needsRenumber(qint64& order) const;
     void writeInsertWithRenumber(const QVector<int>& columns, const QVector<QVariant>& values,
                                  qint64 order, qint64& rowid);
+    template <typename Write> void inOneTransaction(Write write);
     void finishPost();
     void writeFailed();
     void removeCurrentFromMemory();
@@ -183,7 +192,7 @@ void Table::Impl::applyBuffer(StoredRow& row, const QVector<QVariant>& values,
 void Table::Impl::setBufferValue(int field, const QVariant& value) {
     buffer[field] = value;
     changed[field] = !(value == rows.at(current).value(field));
-    if (notifying())
+    if (announceRows())
         emit q->rowChanged(visible.visibleOf(current));
 }
 
@@ -226,20 +235,14 @@ bool Table::Impl::needsRenumber(qint64& order) const {
     return false;
 }
 
-void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
-                                          const QVector<QVariant>& values, qint64 order,
-                                          qint64& rowid) {
+// All of `write` or none of it: its own transaction, or a savepoint of the open bulk walk.
+template <typename Write> void Table::Impl::inOneTransaction(Write write) {
     if (bulk)
         db.savepoint();
     else
         db.begin();
     try {
-        for (int i = 0; i < rows.size(); ++i) {
-            const qint64 renumbered = (i + 1) * OrderGap;
-            if (i != current && rows.at(i).order != renumbered)
-                db.updateOrder(rows.at(i).rowid, renumbered);
-        }
-        rowid = db.insertRow(columns, values, order);
+        write();
         if (bulk)
             db.releaseSavepoint();
         else
@@ -254,6 +257,19 @@ void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
         }
         throw;
     }
+}
+
+void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
+                                          const QVector<QVariant>& values, qint64 order,
+                                          qint64& rowid) {
+    inOneTransaction([&] {
+        for (int i = 0; i < rows.size(); ++i) {
+            const qint64 renumbered = (i + 1) * OrderGap;
+            if (i != current && rows.at(i).order != renumbered)
+                db.updateOrder(rows.at(i).rowid, renumbered);
+        }
+        rowid = db.insertRow(columns, values, order);
+    });
     for (int i = 0; i < rows.size(); ++i)
         rows.at(i).order = (i + 1) * OrderGap;
 }
@@ -295,7 +311,7 @@ void Table::Impl::finishPost() {
         std::find(changed.begin(), changed.end(), 1) != changed.end() || state == State::Insert;
     resetBuffer();
     state = State::Browse;
-    if (notifying()) {
+    if (wasChanged ? announceRows() : notifying()) {
         if (wasChanged)
             emit q->rowChanged(visible.visibleOf(current));
         emit q->stateChanged(state);
@@ -319,7 +335,7 @@ void Table::Impl::writeFailed() {
 void Table::Impl::removeCurrentFromMemory() {
     const int position = current;
     const int visibleRow = visible.visibleOf(position);
-    if (notifying())
+    if (announceRows())
         emit q->rowAboutToBeRemoved(visibleRow);
     rows.remove(position);
     visible.storedRemoved(position);
@@ -339,7 +355,7 @@ void Table::Impl::reloadKeepingCurrent() {
     if (stored < 0 || visible.visibleOf(stored) < 0)
         stored = visible.nearestStored(position);
     setCurrent(stored);
-    if (notifying()) {
+    if (announceRows()) {
         emit q->dataReset();
         emit q->currentRowChanged();
     }
@@ -389,8 +405,10 @@ void Table::open(const TableLayout* expected) {
     const TableLayout* layout = expected ? expected : deliveredLayout(d->name);
     d->db.open(path, d->displayName());
     try {
-        if (layout)
+        if (layout) {
             d->checkLayout(*layout);
+            d->db.serveLayout(*layout);
+        }
         RowStore fresh;
         d->db.loadRows(fresh);
         d->rows.swap(fresh);
@@ -412,7 +430,7 @@ void Table::open(const TableLayout* expected) {
     d->setCurrent(d->visible.storedOf(0));
     d->bof = true;
     d->state = State::Browse;
-    if (d->notifying()) {
+    if (d->announceRows()) {
         emit stateChanged(d->state);
         emit dataReset();
         emit currentRowChanged();
@@ -438,7 +456,7 @@ void Table::close() {
     d->path.clear();
     d->setCurrent(-1);
     d->state = State::Inactive;
-    if (d->notifying()) {
+    if (d->announceRows()) {
         emit stateChanged(d->state);
         emit dataReset();
     }
@@ -687,7 +705,7 @@ void Table::insert() {
     post();
     const int position = d->current >= 0 ? d->current : d->rows.size();
     const int visibleRow = d->visible.visibleInsertPosition(position);
-    if (d->notifying())
+    if (d->announceRows())
         emit rowAboutToBeInserted(visibleRow);
     auto* row = new StoredRow;
     d->rows.insert(position, row);
@@ -721,7 +739,7 @@ void Table::cancel() {
         const bool wasChanged = d->changedColumns().size() > 0;
         d->resetBuffer();
         d->state = State::Browse;
-        if (d->notifying()) {
+        if (wasChanged ? d->announceRows() : d->notifying()) {
             if (wasChanged)
                 emit rowChanged(d->visible.visibleOf(d->current));
             emit stateChanged(d->state);
@@ -756,6 +774,37 @@ void Table::remove() {
     if (d->notifying()) {
         emit afterDelete();
         emit currentRowChanged();
+    }
+}
+
+void Table::writeCells(const QVector<CellWrite>& cells) {
+    d->requireOpen();
+    post();
+    QVector<CellWrite> stored;
+    stored.reserve(cells.size());
+    for (const CellWrite& cell : cells) {
+        if (cell.row < 0 || cell.row >= d->rows.size() || cell.field < 0 ||
+            cell.field >= fieldCount())
+            throw StorageError(
+                QStringLiteral("Tabulka %1 nemá takový řádek nebo pole").arg(d->displayName()));
+        stored.append({cell.row, cell.field, toStoredValue(fieldDef(cell.field), cell.value)});
+    }
+    if (stored.isEmpty())
+        return;
+    try {
+        d->inOneTransaction([&] {
+            for (const CellWrite& cell : std::as_const(stored))
+                d->db.updateCell(d->rows.at(cell.row).rowid, cell.field, cell.value);
+        });
+    } catch (const StorageError&) {
+        d->writeFailed();
+        throw;
+    }
+    for (const CellWrite& cell : std::as_const(stored))
+        d->rows.at(cell.row).setValue(cell.field, cell.value);
+    if (d->announceRows()) {
+        emit dataReset();
+        emit afterPost();
     }
 }
 
@@ -804,7 +853,7 @@ void Table::refilter() {
     post();
     d->rebuildVisible();
     d->setCurrent(d->visible.nearestStored(std::max(d->current, 0)));
-    if (d->notifying()) {
+    if (d->announceRows()) {
         emit dataReset();
         emit currentRowChanged();
     }
@@ -818,7 +867,10 @@ void Table::enableControls() {
     if (d->disabled == 0)
         return;
     if (--d->disabled == 0) {
-        emit dataReset();
+        if (d->missedRows) {
+            d->missedRows = false;
+            emit dataReset();
+        }
         emit currentRowChanged();
     }
 }

@@ -108,6 +108,16 @@ public:
     void cancel(); // drops the pending changes or the new row
     void remove(); // deletes the current row; the next row becomes current
 
+    // Writes one field of many stored rows without moving the current row (a pending edit is
+    // posted first): one transaction, or part of the open bulk walk. Values are converted
+    // as setValue() does; a value that does not fit throws before anything is written.
+    struct CellWrite {
+        int row; // stored position
+        int field;
+        QVariant value;
+    };
+    void writeCells(const QVector<CellWrite>& cells);
+
     // --- bookmarks -----------------------------------------------------------
     Bookmark bookmark() const;            // NoBookmark when empty
     bool gotoBookmark(Bookmark bookmark); // false when the row is gone or hidden
@@ -121,7 +131,7 @@ public:
 
     // --- long walks ----------------------------------------------------------
     // Notifications are held back while suspended (nested); resuming sends one
-    // dataReset() and one currentRowChanged().
+    // dataReset() when rows or values changed meanwhile, and one currentRowChanged().
     void disableControls();
     void enableControls();
     bool controlsDisabled() const;

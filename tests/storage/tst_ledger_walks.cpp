@@ -1,8 +1,10 @@
 // Ledger walks: activation renumbering and supplements, missing dates, row colour, hidden rows,
 // delete.
 #include "platform/error.h"
+#include "storage/layouts.h"
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
+#include "storage/table.h"
 #include "tests/support/raw_table_file.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -19,11 +21,11 @@ namespace {
 // One ledger row as the fixture writes it; a null value leaves the field empty.
 struct Row {
     QString text;
-    QVariant number;
-    QVariant supplement;
-    QVariant date;
-    QVariant hidden; // ten-thousandths
-    QVariant note;
+    QVariant number = {};
+    QVariant supplement = {};
+    QVariant date = {};
+    QVariant hidden = {}; // ten-thousandths
+    QVariant note = {};
 };
 
 void fillLedger(const QString& path, const QList<Row>& rows) {
@@ -88,6 +90,8 @@ private slots:
     void secondActivationRenumbersAfterInsert();
     void activationWalksRowsHiddenByTheFilter();
     void activationFailureLeavesTableAsItWas();
+    void longLedgerNumbersEveryRow_data();
+    void longLedgerNumbersEveryRow();
     void missingDates_data();
     void missingDates();
     void rowColour();
@@ -151,9 +155,13 @@ void TestLedgerWalks::activation() {
     table.last();
     QSignalSpy moved(&table, &Table::currentRowChanged);
     QSignalSpy posted(&table, &Table::afterPost);
+    QSignalSpy resets(&table, &Table::dataReset);
+    QSignalSpy rowChanges(&table, &Table::rowChanged);
     activationWalk(table, automatic);
     QCOMPARE(table.recNo(), 1);
     QCOMPARE(moved.count(), 1); // one notice when the walk ends, none per row
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(rowChanges.count(), 0);
     QCOMPARE(posted.count(), 0);
 
     QStringList expectedNumbers;
@@ -171,8 +179,12 @@ void TestLedgerWalks::secondActivationOfUnchangedTableWritesNothing() {
     activationWalk(table, QStringLiteral("Auto"));
     refuseWrites(ledgerPath(), "UPDATE"); // any write would now fail
     table.setRecNo(3);
+    QSignalSpy resets(&table, &Table::dataReset);
+    QSignalSpy moved(&table, &Table::currentRowChanged);
     activationWalk(table, QStringLiteral("Auto"));
     QCOMPARE(table.recNo(), 1);
+    QCOMPARE(resets.count(), 0); // nothing changed: the grid keeps its rows
+    QCOMPARE(moved.count(), 1);
     QCOMPARE(columnInFile(ledgerPath(), ledgerField::Number), QStringList({"1", "2", "3"}));
     QCOMPARE(columnInFile(ledgerPath(), ledgerField::Supplement), QStringList({"Auto", "y", "x"}));
     table.edit(); // the refusal does reach this connection
@@ -234,6 +246,61 @@ void TestLedgerWalks::activationFailureLeavesTableAsItWas() {
     QCOMPARE(columnInFile(ledgerPath(), ledgerField::Number), QStringList({"3", "2", "1"}));
     table.first();
     QCOMPARE(table.asInteger(ledgerField::Number), 3);
+}
+
+void TestLedgerWalks::longLedgerNumbersEveryRow_data() {
+    QTest::addColumn<bool>("sixteenBitFile"); // written before the running number was widened
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("file declaring 16 bits, 33 000 rows") << true << 33000;
+    QTest::newRow("current file, 40 000 rows") << false << 40000;
+}
+
+// Past 32 767 rows the running numbers still fit, stay unique and key the marks.
+void TestLedgerWalks::longLedgerNumbersEveryRow() {
+    QFETCH(bool, sixteenBitFile);
+    QFETCH(int, rowCount);
+    const QString rowsPath = m_folder->filePath(QStringLiteral("rows.db"));
+    test::createLedgerFile(rowsPath, rowCount);
+    QFile::remove(ledgerPath());
+    TableLayout layout = ledgerLayout();
+    if (sixteenBitFile)
+        layout.fields[layout.indexOf(ledgerField::Number)].type = FieldType::Short;
+    createTableFile(ledgerPath(), layout);
+    {
+        RawTableFile raw(ledgerPath());
+        raw.exec(QStringLiteral("ATTACH %1 AS rows").arg(sqlLiteral(rowsPath)));
+        // Numbers as a 16-bit field held them: wrapped, repeated.
+        raw.exec(QStringLiteral("INSERT INTO data SELECT * FROM rows.data"));
+        raw.exec(QStringLiteral("UPDATE data SET \"Kratky - Short\" = rowid % 32767 + 1"));
+    }
+    const qint64 first = qint64(rowCount) * 10000 * (rowCount + 1) / 2; // 1 + 2 + … koruny
+
+    TDataModule2 module;
+    module.Soubor(QStringLiteral("Leden.db"));
+    Table& table = module.table();
+    activationWalk(table, QString());
+    RawTableFile raw(ledgerPath());
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(DISTINCT \"Kratky - Short\") FROM data "
+                                       "WHERE \"Kratky - Short\" = _order / 1024"))
+                 .toInt(),
+             rowCount);
+    module.ReCalc();
+    QCOMPARE(module.total(), MoneySum(Money::fromUnits(first)));
+
+    table.last();
+    QCOMPARE(table.asInteger(ledgerField::Number), rowCount);
+    module.editRow();
+    table.setMoney(ledgerField::Amount, Money());
+    module.postRow();
+    QCOMPARE(module.total(), MoneySum(Money::fromUnits(first - qint64(rowCount) * 10000)));
+
+    module.setMarks({32768, rowCount});
+    module.setFilterOn(true);
+    QCOMPARE(table.recordCount(), 2);
+    table.first();
+    QCOMPARE(table.asString(ledgerField::Text), QStringLiteral("Položka 32768"));
+    activationWalk(table, QString()); // again, with the filter on: nothing left to write
+    QCOMPARE(table.recordCount(), 2);
 }
 
 void TestLedgerWalks::missingDates_data() {

@@ -68,6 +68,8 @@ private slots:
     void notificationsSuspended();
     void valueRules_data();
     void valueRules();
+    void sixteenBitFieldOfAnOlderFile_data();
+    void sixteenBitFieldOfAnOlderFile();
     void failedWritesChangeNothing_data();
     void failedWritesChangeNothing();
     void autoincrementNumbersNewRows();
@@ -119,9 +121,11 @@ void TestTable::openErrors_data() {
     QTest::newRow("field of another kind") << "text Castka"
                                            << "Data"
                                            << "Tabulka Data/Leden.db má pole „Castka“ jiného typu";
-    QTest::newRow("not a database") << "garbage"
-                                    << "Data"
-                                    << "Tabulku Data/Leden.db nelze otevřít: soubor není tabulka";
+    QTest::newRow("not a database")
+        << "garbage"
+        << "Data"
+        << "Tabulku Data/Leden.db nelze otevřít: soubor je poškozený nebo to není tabulka\n"
+           "(file is not a database)";
     QTest::newRow("database without the table")
         << "other table"
         << "Data"
@@ -508,6 +512,14 @@ void TestTable::notificationsSuspended() {
     table.post();
     QCOMPARE(posts.count(), 1);
     QVERIFY(changes.count() >= 1);
+
+    // A suspended walk that only moved: the rows are as they were, so no reset.
+    table.disableControls();
+    for (table.first(); !table.eof(); table.next())
+        table.edit(); // editing alone changes nothing
+    table.enableControls();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(scrolls.count(), 3);
 }
 
 void TestTable::valueRules_data() {
@@ -537,12 +549,10 @@ void TestTable::valueRules_data() {
     QTest::newRow("date") << "Datum" << QVariant(QDate(2009, 2, 28))
                           << QVariant(QStringLiteral("2009-02-28")) << false;
     QTest::newRow("invalid date clears") << "Datum" << QVariant(QDate()) << QVariant() << false;
-    QTest::newRow("short at the top")
-        << "Kratky - Short" << QVariant(32767) << QVariant(qint64(32767)) << false;
-    QTest::newRow("short over the top")
-        << "Kratky - Short" << QVariant(32768) << QVariant() << true;
-    QTest::newRow("short under the bottom")
-        << "Kratky - Short" << QVariant(-32769) << QVariant() << true;
+    QTest::newRow("running number past 16 bits")
+        << "Kratky - Short" << QVariant(40000) << QVariant(qint64(40000)) << false;
+    QTest::newRow("running number over 32 bits")
+        << "Kratky - Short" << QVariant(qint64(1) << 31) << QVariant() << true;
     QTest::newRow("long over the top")
         << "Vysoke Cislo" << QVariant(qint64(1) << 31) << QVariant() << true;
     QTest::newRow("logical") << "Logical" << QVariant(true) << QVariant(qint64(1)) << false;
@@ -575,6 +585,39 @@ void TestTable::valueRules() {
     table.close();
     table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
     QCOMPARE(table.value(field), inMemory);
+}
+
+void TestTable::sixteenBitFieldOfAnOlderFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wideAccepted");
+    QTest::newRow("ledger: the layout widens it") << "Leden.db" << true;
+    QTest::newRow("table of no known layout keeps 16 bits") << "Stary.db" << false;
+}
+
+// Files written while the running number was 16-bit declare it SHORT; they keep opening.
+void TestTable::sixteenBitFieldOfAnOlderFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, wideAccepted);
+    TableLayout layout = ledgerLayout();
+    layout.fields[layout.indexOf(QStringLiteral("Kratky - Short"))].type = FieldType::Short;
+    const QString path = m_folder->filePath(QStringLiteral("Data/") + name);
+    createTableFile(path, layout);
+    RawTableFile(path).exec(QStringLiteral(
+        "INSERT INTO data (\"Text 80\", \"Kratky - Short\", _order) VALUES ('A', -32768, 1)"));
+
+    Table table;
+    table.open(QStringLiteral("Data"), name);
+    QCOMPARE(table.asInteger(QStringLiteral("Kratky - Short")), -32768);
+    table.edit();
+    if (!wideAccepted) {
+        QVERIFY_THROWS_EXCEPTION(StorageError,
+                                 table.setInteger(QStringLiteral("Kratky - Short"), 32768));
+        return;
+    }
+    table.setInteger(QStringLiteral("Kratky - Short"), 32768);
+    table.post();
+    QCOMPARE(RawTableFile(path).scalar(QStringLiteral("SELECT \"Kratky - Short\" FROM data")),
+             QVariant(qint64(32768)));
 }
 
 void TestTable::failedWritesChangeNothing_data() {

@@ -69,7 +69,7 @@ QStringList ledgerColumns() {
             "Text 2 100 ALPHA TEXT(100)",
             "Cislo NUMBER REAL",
             "Cena MONEY INTEGER",
-            "Kratky - Short SHORT INTEGER",
+            "Kratky - Short LONG INTEGER",
             "Vysoke Cislo LONG INTEGER",
             "BCD 2 BCD TEXT(2)",
             "BCD 3 BCD TEXT(3)",
