@@ -1,6 +1,7 @@
 // The current ledger against plain SQLite doing the same work: Soubor with the activation walk
-// (first and repeated), ReCalc, insert above the first row with its post, delete; 10 000 and
-// 32 000 rows.
+// (numbers scrambled, shifted by one row put on top, and unchanged), ReCalc, insert above the
+// first row with its post, delete (alone, and with the activation that follows the delete
+// question); 10 000 and 32 000 rows.
 #include "bench/plain_sqlite.h"
 #include "storage/data_folders.h"
 #include "storage/ledger_module.h"
@@ -42,6 +43,12 @@ public:
             QStringLiteral("UPDATE data SET \"Kratky - Short\" = (rowid * 7919) % %1 + 1")
                 .arg(m_rows));
     }
+    // A new row above the first one, so every running number after it moves by one.
+    void insertAboveFirst() const {
+        test::RawTableFile(path()).exec(
+            QStringLiteral("INSERT INTO data (\"Text 80\", \"Text 2 100\", _order) "
+                           "SELECT 'Nový řádek', 'Doplněk', MIN(_order) - 1024 FROM data"));
+    }
 
 private:
     test::TempProgramFolder m_folder;
@@ -69,13 +76,8 @@ std::vector<PlainRow> readAll(PlainDb& db) {
     return rows;
 }
 
-// The activation floor: read the table, then write the changed running numbers in one
-// transaction (the fixture's supplements are all filled, so only numbers change).
-void plainActivation(const QString& path) {
-    PlainDb db(path);
-    db.exec("BEGIN");
-    const std::vector<PlainRow> rows = readAll(db);
-    db.exec("COMMIT");
+// Writes the running numbers 1..N that differ, in one transaction.
+void plainRenumber(PlainDb& db, const std::vector<PlainRow>& rows) {
     sqlite3_stmt* update = db.prepare("UPDATE data SET \"Kratky - Short\" = ? WHERE rowid = ?");
     bool writing = false;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -93,6 +95,17 @@ void plainActivation(const QString& path) {
     }
     if (writing)
         db.exec("COMMIT");
+    db.finalize(update);
+}
+
+// The activation floor: read the table, then write the changed running numbers in one
+// transaction (the fixture's supplements are all filled, so only numbers change).
+void plainActivation(const QString& path) {
+    PlainDb db(path);
+    db.exec("BEGIN");
+    const std::vector<PlainRow> rows = readAll(db);
+    db.exec("COMMIT");
+    plainRenumber(db, rows);
 }
 
 qint64 plainTotal(sqlite3_stmt* select, PlainDb& db) {
@@ -139,6 +152,45 @@ void BM_FirstActivation_Sqlite(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         folder.scramble();
+        state.ResumeTiming();
+        plainActivation(folder.path());
+    }
+}
+
+// The walk's writes alone: every running number changed, the rows already read.
+void BM_FirstActivationWalkOnly_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    PlainDb db(folder.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.scramble();
+        db.exec("BEGIN");
+        const std::vector<PlainRow> rows = readAll(db);
+        db.exec("COMMIT");
+        state.ResumeTiming();
+        plainRenumber(db, rows);
+    }
+}
+
+// Opening after one row was put above the first one: every running number moves by one.
+void BM_ShiftedActivation_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    for (auto _ : state) {
+        state.PauseTiming();
+        module.table().close();
+        folder.insertAboveFirst();
+        state.ResumeTiming();
+        module.Soubor(LedgerName);
+        activationWalk(module.table(), QString());
+    }
+}
+
+void BM_ShiftedActivation_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.insertAboveFirst();
         state.ResumeTiming();
         plainActivation(folder.path());
     }
@@ -252,11 +304,66 @@ void BM_DeleteRow_Sqlite(benchmark::State& state) {
     }
 }
 
+// The delete as the user waits on it: the row goes, the window comes back from the question
+// and renumbers the rows below it.
+void BM_DeleteThenActivation_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    for (auto _ : state) {
+        if (module.table().recordCount() < folder.rows() / 2) {
+            state.PauseTiming();
+            module.table().close();
+            folder.refill();
+            module.Soubor(LedgerName);
+            state.ResumeTiming();
+        }
+        module.table().setRecNo(module.table().recordCount() / 2);
+        module.deleteRow();
+        module.ReCalc();
+        activationWalk(module.table(), QString());
+    }
+}
+
+void BM_DeleteThenActivation_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    auto db = std::make_unique<PlainDb>(folder.path());
+    std::vector<PlainRow> rows = readAll(*db);
+    sqlite3_stmt* remove = db->prepare("DELETE FROM data WHERE rowid = ?");
+    sqlite3_stmt* select = db->prepare(TotalSql);
+    for (auto _ : state) {
+        if (rows.size() < size_t(folder.rows() / 2)) {
+            state.PauseTiming();
+            db.reset();
+            folder.refill();
+            db = std::make_unique<PlainDb>(folder.path());
+            rows = readAll(*db);
+            remove = db->prepare("DELETE FROM data WHERE rowid = ?");
+            select = db->prepare(TotalSql);
+            state.ResumeTiming();
+        }
+        const auto middle = rows.begin() + std::ptrdiff_t(rows.size() / 2 - 1);
+        db->exec("BEGIN IMMEDIATE");
+        sqlite3_bind_int64(remove, 1, middle->rowid);
+        sqlite3_step(remove);
+        sqlite3_reset(remove);
+        db->exec("COMMIT");
+        rows.erase(middle);
+        benchmark::DoNotOptimize(plainTotal(select, *db));
+        plainRenumber(*db, rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i].number = sqlite3_int64(i + 1);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_FirstActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstActivationWalkOnly_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstActivationWalkOnly_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftedActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftedActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepeatActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepeatActivationWalkOnly_Module)
     ->Arg(10000)
@@ -269,5 +376,7 @@ BENCHMARK(BM_InsertAboveFirst_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::k
 BENCHMARK(BM_InsertAboveFirst_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteRow_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteRow_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteThenActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteThenActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
