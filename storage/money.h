@@ -21,17 +21,13 @@ public:
     double toDouble() const { return double(m_units) / double(Scale); }
     constexpr bool isZero() const { return m_units == 0; }
 
-    constexpr Money operator+(Money o) const { return Money(m_units + o.m_units); }
-    constexpr Money operator-(Money o) const { return Money(m_units - o.m_units); }
-    constexpr Money operator-() const { return Money(-m_units); }
-    Money& operator+=(Money o) {
-        m_units += o.m_units;
-        return *this;
-    }
-    Money& operator-=(Money o) {
-        m_units -= o.m_units;
-        return *this;
-    }
+    // Arithmetic never wraps: a result one amount cannot hold throws Error. Sums of many
+    // amounts belong in a MoneySum, which holds them all.
+    Money operator+(Money o) const;
+    Money operator-(Money o) const;
+    Money operator-() const;
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
     constexpr bool operator==(Money o) const { return m_units == o.m_units; }
     constexpr bool operator!=(Money o) const { return m_units != o.m_units; }
     constexpr bool operator<(Money o) const { return m_units < o.m_units; }

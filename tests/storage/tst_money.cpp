@@ -1,4 +1,5 @@
 // Money: exact rounding and conversion from doubles.
+#include "platform/error.h"
 #include "storage/money.h"
 #include "storage/money_sum.h"
 
@@ -15,6 +16,8 @@ private slots:
     void fromDouble();
     void sums_data();
     void sums();
+    void oneAmountNeverWraps_data();
+    void oneAmountNeverWraps();
 };
 
 void TestMoney::rounded_data() {
@@ -76,6 +79,33 @@ void TestMoney::sums() {
     QCOMPARE(sum.toMoney().has_value(), fitsOneAmount);
     if (fitsOneAmount)
         QCOMPARE(sum.toMoney()->units(), asOneAmount);
+}
+
+void TestMoney::oneAmountNeverWraps_data() {
+    QTest::addColumn<qint64>("left");
+    QTest::addColumn<qint64>("right");
+    QTest::addColumn<char>("operation");
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    QTest::newRow("sum past the top") << max << qint64(1) << '+';
+    QTest::newRow("difference past the bottom") << min << qint64(1) << '-';
+    QTest::newRow("negated bottom") << min << qint64(0) << 'n';
+}
+
+void TestMoney::oneAmountNeverWraps() {
+    QFETCH(qint64, left);
+    QFETCH(qint64, right);
+    QFETCH(char, operation);
+    const Money a = Money::fromUnits(left);
+    const Money b = Money::fromUnits(right);
+    Money result;
+    if (operation == '+')
+        QVERIFY_THROWS_EXCEPTION(Error, result = a + b);
+    else if (operation == '-')
+        QVERIFY_THROWS_EXCEPTION(Error, result = a - b);
+    else
+        QVERIFY_THROWS_EXCEPTION(Error, result = -a);
+    QVERIFY(result.isZero());
 }
 
 QTEST_GUILESS_MAIN(TestMoney)
