@@ -2,13 +2,16 @@
 // the engine's own words follow only as a detail.
 #include "platform/error.h"
 #include "storage/engine_errors.h"
-#include "storage/layouts.h"
 #include "storage/table.h"
 #include "tests/support/raw_table_file.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@ using zlatkor::test::RawTableFile;
 namespace {
 
 const QString Ledger = QStringLiteral("Data/Leden.db");
+const char* const ChildArgument = "--write-as-child";
+constexpr uid_t Nobody = 65534;
 
 // The message of the StorageError `action` throws; empty when it throws none.
 template <typename Action> QString failureOf(Action action) {
@@ -27,6 +32,45 @@ template <typename Action> QString failureOf(Action action) {
         return error.message();
     }
     return {};
+}
+
+// Opens Data/Leden.db of the current folder and writes one cell: the message of the
+// failure, empty when there is none. Another connection may hold the file meanwhile.
+QString writeFailure(const QString& fixture) {
+    Table table;
+    const QString opening =
+        failureOf([&] { table.open(QStringLiteral("Data"), QStringLiteral("Leden.db")); });
+    if (!opening.isEmpty())
+        return opening;
+    RawTableFile other(QFileInfo(Ledger).absoluteFilePath());
+    if (fixture == QLatin1String("locked"))
+        other.exec(QStringLiteral("BEGIN IMMEDIATE")); // held until the write has failed
+    if (fixture == QLatin1String("removed"))
+        QFile::remove(Ledger);
+    return failureOf([&] {
+        table.edit();
+        table.setText(QStringLiteral("Text 80"), QStringLiteral("změna"));
+        table.post();
+    });
+}
+
+// Permissions do not stop root: the write runs in a child of this test that gave root up.
+// A null text when root could not give up its rights here.
+QString writeFailureWithoutRoot(const QString& fixture) {
+    QProcess child;
+    child.setChildProcessModifier([] {
+        if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+            _exit(3);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(ChildArgument), QDir::currentPath(), fixture});
+    if (!child.waitForFinished(60000))
+        return QStringLiteral("the unprivileged child did not finish");
+    if (child.exitCode() == 3)
+        return QString();
+    if (child.exitCode() != 0)
+        return QStringLiteral("the unprivileged child failed");
+    return QString::fromUtf8(child.readAllStandardOutput());
 }
 
 // Overwrites one page in the middle of the file with bytes no page can hold.
@@ -89,32 +133,26 @@ void TestEngineErrors::failuresOfRealFiles() {
     QFETCH(QString, fixture);
     QFETCH(QString, told);
     const QString path = m_folder->filePath(Ledger);
-    if (fixture.startsWith(QLatin1String("read-only")) && geteuid() == 0)
-        QSKIP("running as root: file permissions do not stop root from writing");
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const bool readOnly = fixture.startsWith(QLatin1String("read-only"));
     if (fixture == QLatin1String("damaged"))
         damagePage(path);
     else if (fixture == QLatin1String("read-only file"))
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(path, readable));
     else if (fixture == QLatin1String("read-only folder"))
-        QVERIFY(QFile::setPermissions(m_folder->filePath(QStringLiteral("Data")),
-                                      QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(path, readable | QFile::WriteOwner | QFile::WriteGroup |
+                                                QFile::WriteOther) &&
+                QFile::setPermissions(m_folder->filePath(QStringLiteral("Data")),
+                                      readable | enterable));
+    if (readOnly && geteuid() == 0)
+        QVERIFY(QFile::setPermissions(m_folder->path(), readable | enterable | QFile::WriteOwner));
 
-    Table table;
-    const QString opening =
-        failureOf([&] { table.open(QStringLiteral("Data"), QStringLiteral("Leden.db")); });
-    QString message = opening;
-    if (opening.isEmpty()) {
-        RawTableFile other(path);
-        if (fixture == QLatin1String("locked"))
-            other.exec(QStringLiteral("BEGIN IMMEDIATE")); // held until the end of the test
-        if (fixture == QLatin1String("removed"))
-            QVERIFY(QFile::remove(path));
-        message = failureOf([&] {
-            table.edit();
-            table.setText(QStringLiteral("Text 80"), QStringLiteral("změna"));
-            table.post();
-        });
-    }
+    const QString message =
+        readOnly && geteuid() == 0 ? writeFailureWithoutRoot(fixture) : writeFailure(fixture);
+    if (message.isNull())
+        QSKIP("running as root, which cannot give up its rights here: permissions would not "
+              "stop the write");
     const QStringList lines = message.split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), told);
     QCOMPARE(lines.size(), 2);
@@ -143,5 +181,14 @@ void TestEngineErrors::reasonsWithoutAFixture() {
         QStringLiteral("Chyba zápisu do tabulky X.db: %1\n(database or disk is full)").arg(reason));
 }
 
-QTEST_GUILESS_MAIN(TestEngineErrors)
+int main(int argc, char* argv[]) {
+    if (argc == 4 && std::strcmp(argv[1], ChildArgument) == 0) {
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        std::fputs(writeFailure(QString::fromLocal8Bit(argv[3])).toUtf8().constData(), stdout);
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestEngineErrors test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_engine_errors.moc"
