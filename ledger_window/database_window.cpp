@@ -1,5 +1,6 @@
 #include "ledger_window/database_window.h"
 
+#include "command/app_state.h"
 #include "ledger_window/clock_label.h"
 #include "ledger_window/database_kind.h"
 #include "ledger_window/delete_dialog.h"
@@ -11,12 +12,12 @@
 #include "ledger_window/splash_picture.h"
 #include "ledger_window/text_bar.h"
 #include "ledger_window/window_placement.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/error_report.h"
 #include "platform/message_service.h"
 #include "platform/services.h"
-#include "shell/registry.h"
+#include "settings/program_settings.h"
 #include "storage/data_folders.h"
 #include "storage/formatting.h"
 #include "storage/ledger_module.h"
@@ -40,43 +41,27 @@
 
 namespace zlatkor {
 
-int TForm3::s_kind = DatabaseKind::Month;
-
 namespace {
-
-const QString Nastaveni = QStringLiteral("Nastaveni");
 
 QColor defaultChooseColour(const QColor& initial, QWidget* parent) {
     return QColorDialog::getColor(initial, parent);
 }
 
-void setRunFrm(bool on) {
-    Registry flags(QStringLiteral("RunFrm"));
-    if (flags.readBool(QStringLiteral("RunFrm")) != on)
-        flags.writeBool(QStringLiteral("RunFrm"), on);
-}
-
 } // namespace
 
-void TForm3::TypDatabaze(int kind) {
-    s_kind = kind;
-}
-
-int TForm3::typDatabaze() {
-    return s_kind;
-}
-
-TForm3::TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host, QWidget* parent)
-    : QDialog(parent), m_ledger(ledger), m_quickTexts(quickTexts), m_host(host), m_kind(s_kind),
-      m_section(QString(), zlatkor::settingsSection(s_kind)), m_chooseColour(defaultChooseColour) {
+TForm3::TForm3(int kind, TDataModule2& ledger, TDataModule6* quickTexts,
+               const WindowContext& context, QWidget* parent)
+    : QDialog(parent), m_ledger(ledger), m_quickTexts(quickTexts), m_context(context), m_kind(kind),
+      m_section(context.settings->section(zlatkor::settingsSection(kind))),
+      m_chooseColour(defaultChooseColour) {
+    Q_ASSERT(m_context.settings && m_context.state && m_context.services.messages);
     setObjectName(QStringLiteral("Form3"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resolveSettingsFile();
-    if (IniEntry(m_settingsFile, Nastaveni).readBool(QStringLiteral("Scr")))
-        showSplash(splashPictureFile());
+    if (m_context.settings->section().readBool(QStringLiteral("Scr")))
+        showSplash(splashPictureFile(m_context.settings->programFolder()));
     reported([this] {
-        IniEntry months(m_settingsFile, QStringLiteral("SetMesice"));
-        months.writeString(QStringLiteral("Directory"), m_settingsFile);
+        m_context.settings->section(QStringLiteral("SetMesice"))
+            .writeString(QStringLiteral("Directory"), settingsFile());
     });
     buildContents();
     connectParts();
@@ -85,30 +70,21 @@ TForm3::TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host,
 
 TForm3::~TForm3() {
     if (!m_closed)
-        m_host.setDatabaseHintPanel({});
+        m_context.state->databaseHintPanel = {};
     reported([this] { writePendingEdit(); });
     m_ledger.table().close();
-    reported([] { setRunFrm(false); });
-}
-
-// The settings file is the one the main window named in `Directory`, else the one here.
-void TForm3::resolveSettingsFile() {
-    const QString here = QDir::current().filePath(QStringLiteral("Zlatkor.ini"));
-    const QString named = IniEntry(here, Nastaveni).readString(QStringLiteral("Directory"));
-    m_settingsFile = QFileInfo::exists(named) ? named : QDir::toNativeSeparators(here);
-    m_section.setFileName(m_settingsFile);
+    reported([this] { m_context.settings->setDatabaseWindowOpen(false); });
 }
 
 void TForm3::buildContents() {
-    const Services& services = m_host.services();
+    const Services& services = m_context.services;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    QWidget* bars =
-        m_host.windowBackground()
-            ? static_cast<QWidget*>(new BackgroundWidget(m_host.windowBackground(), this))
-            : new QWidget(this);
+    QWidget* bars = m_context.background
+                        ? static_cast<QWidget*>(new BackgroundWidget(m_context.background, this))
+                        : new QWidget(this);
     auto* barColumn = new QVBoxLayout(bars);
     barColumn->setContentsMargins(0, 0, 0, 0);
     barColumn->setSpacing(0);
@@ -135,17 +111,17 @@ void TForm3::buildContents() {
 void TForm3::connectParts() {
     connect(m_toolBar, &LedgerToolBar::clicked, this, &TForm3::toolBarClicked);
     connect(m_toolBar->lamp(), &HiddenDataLamp::clicked, this,
-            [this] { openTool(LedgerHost::Tool::HiddenAmount); });
+            [this] { request(toolCommand(ToolWindowKind::HiddenAmount)); });
     connect(m_toolBar->clock(), &ClockLabel::clicked, this,
-            [this] { openTool(LedgerHost::Tool::AlarmSettings); });
+            [this] { request(plainCommand(CommandKind::Alarm)); });
     connect(m_textBar, &TextBar::supplementClicked, this,
-            [this] { openTool(LedgerHost::Tool::SupplementChange); });
-    connect(m_menus, &LedgerMenus::toolRequested, this, &TForm3::openTool);
+            [this] { request(toolCommand(ToolWindowKind::SupplementChange)); });
+    connect(m_menus, &LedgerMenus::commandRequested, this, &TForm3::request);
     connect(m_menus, &LedgerMenus::closeRequested, this, [this] { close(); });
     connect(m_menus, &LedgerMenus::insertAboveRequested, m_grid, &LedgerGrid::insertRowAbove);
     connect(m_settingsMenu, &LedgerSettingsMenu::toggled, this, &TForm3::setDisplayOption);
     connect(m_settingsMenu, &LedgerSettingsMenu::autoSupplementRequested, this,
-            [this] { openTool(LedgerHost::Tool::AutoSupplement); });
+            [this] { request(toolCommand(ToolWindowKind::AutoSupplement)); });
     connect(m_settingsMenu, &LedgerSettingsMenu::backgroundColourRequested, this,
             &TForm3::chooseBackgroundColour);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -165,7 +141,7 @@ void TForm3::connectParts() {
     connect(&m_ledger, &TDataModule2::busyChanged, this,
             [this](bool busy) { m_moduleBusy.set(busy); });
     connect(&m_ledger, &TDataModule2::errorAnnounced, this, [this](const QString& message) {
-        m_host.services().messages->showMessage(message, MessageKind::Error);
+        m_context.services.messages->showMessage(message, MessageKind::Error);
     });
 
     Table& table = m_ledger.table();
@@ -174,17 +150,13 @@ void TForm3::connectParts() {
     connect(&table, &Table::rowChanged, this, &TForm3::showCurrentRow);
 }
 
-QDate TForm3::today() const {
-    const Clock* clock = m_host.services().clock;
-    return clock ? clock->today() : QDate::currentDate();
+QMenu* TForm3::chartMenu() const {
+    return m_context.chartMenu ? m_context.chartMenu(m_kind) : nullptr;
 }
 
-template <typename F> void TForm3::reported(F&& step) {
-    try {
-        step();
-    } catch (const Error& error) {
-        reportError(error);
-    }
+QDate TForm3::today() const {
+    const Clock* clock = m_context.services.clock;
+    return clock ? clock->today() : QDate::currentDate();
 }
 
 // --- activation --------------------------------------------------------------------
@@ -200,17 +172,16 @@ void TForm3::FormActivate() {
     const QDate today = this->today();
     Table& table = m_ledger.table();
 
-    m_kind = s_kind;
-    m_section.setSection(zlatkor::settingsSection(m_kind));
-    m_host.setMainStatusText(QStringLiteral("Otevřená databáze"));
+    if (m_context.mainStatusText)
+        m_context.mainStatusText(QStringLiteral("Otevřená databáze"));
     if (table.isOpen())
         m_statusBar->setHiddenCount(countHiddenRows(table));
     const QString automaticSupplement = readAutoSupplement(m_section);
     applyDisplaySettings(DisplaySettings::read(m_section));
 
-    m_host.DtVisTrue();
-    m_host.setDatabaseHintPanel([this](const QString& hint) { showHint(hint); });
-    setWindowTitle(m_host.JmenoDatabaze());
+    m_context.state->DtVisTrue();
+    m_context.state->databaseHintPanel = [this](const QString& hint) { showHint(hint); };
+    setWindowTitle(m_context.state->JmenoDatabaze);
 
     m_grid->rebuildPickLists(today, m_quickTexts ? m_quickTexts->texts() : QStringList());
     m_grid->setLedgerYear(m_kind == DatabaseKind::PreviousYear ? today.year() - 1 : today.year());
@@ -236,8 +207,8 @@ void TForm3::applyDisplaySettings(const DisplaySettings& s) {
     m_toolBar->setGroupShown(Group::Search, s[DisplayOption::BtnHledani]);
     m_toolBar->setGroupShown(Group::Arrows, s[DisplayOption::BtnSipky]);
     m_toolBar->setGroupShown(Group::Edit, s[DisplayOption::BtnEditace]);
-    m_toolBar->setButtonShown(Button::Chart, s[DisplayOption::MenuGrafu] && hasChartMenu(m_kind) &&
-                                                 m_host.chartMenu(m_kind));
+    m_toolBar->setButtonShown(Button::Chart,
+                              s[DisplayOption::MenuGrafu] && hasChartMenu(m_kind) && chartMenu());
     m_toolBar->setButtonShown(Button::Calculator, s[DisplayOption::TlKal]);
     m_toolBar->setGroupShown(Group::Clock, s[DisplayOption::Cas1]);
     m_toolBar->setButtonShown(Button::Settings, hasSettingsButton(m_kind));
@@ -248,7 +219,7 @@ void TForm3::applyDisplaySettings(const DisplaySettings& s) {
 void TForm3::applyKindParts() {
     m_grid->setGridMenu(m_menus->gridMenu(usesMonthMenu(m_kind) ? 0 : m_kind));
     m_toolBar->button(LedgerToolBar::Button::Chart)
-        ->setMenu(hasChartMenu(m_kind) ? m_host.chartMenu(m_kind) : nullptr);
+        ->setMenu(hasChartMenu(m_kind) ? chartMenu() : nullptr);
 }
 
 void TForm3::setDisplayOption(DisplayOption option, bool on) {
@@ -273,10 +244,9 @@ void TForm3::showCurrentRow() {
 // --- paint and hints ----------------------------------------------------------------
 
 void TForm3::FormPaint() {
-    reported([] { setRunFrm(true); });
+    reported([this] { m_context.settings->setDatabaseWindowOpen(true); });
     m_statusBar->setPanelText(LedgerStatusBar::CaptionPanel, windowTitle());
-    m_statusBar->setVisible(
-        IniEntry(m_settingsFile, Nastaveni).readBool(QStringLiteral("StatusBar1")));
+    m_statusBar->setVisible(m_context.settings->section().readBool(QStringLiteral("StatusBar1")));
 }
 
 void TForm3::showHint(const QString& hint) {
@@ -334,7 +304,7 @@ void TForm3::setPlacementRemembered(bool on) {
     if (on) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(defaultPlacementSize());
-        restorePlacement(this);
+        restorePlacement(*m_context.settings, this);
         setWindowState(windowState() & ~Qt::WindowMaximized);
     } else {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -347,7 +317,7 @@ void TForm3::toolBarClicked(LedgerToolBar::Button which) {
     using Button = LedgerToolBar::Button;
     switch (which) {
     case Button::Search:
-        openTool(LedgerHost::Tool::Search);
+        request(toolCommand(ToolWindowKind::Search));
         break;
     case Button::Filter:
         reported([this] {
@@ -377,7 +347,7 @@ void TForm3::toolBarClicked(LedgerToolBar::Button which) {
         close();
         break;
     case Button::Calculator:
-        openTool(LedgerHost::Tool::Calculator);
+        request(toolCommand(ToolWindowKind::Calculator));
         break;
     case Button::Add:
     case Button::Settings:
@@ -427,7 +397,7 @@ void TForm3::cancelPendingEdit() {
 }
 
 void TForm3::confirmDelete() {
-    MessageService& messages = *m_host.services().messages;
+    MessageService& messages = *m_context.services.messages;
     Table& table = m_ledger.table();
     if (!table.isOpen() || table.isEmpty()) {
         messages.showMessage(emptyDatabaseMessage());
@@ -470,9 +440,9 @@ void TForm3::chooseBackgroundColour() {
     reported([&] { writeGridBackground(m_section, chosen); });
 }
 
-void TForm3::openTool(LedgerHost::Tool tool, int argument) {
+void TForm3::request(const Command& command) {
     reported([this] { writePendingEdit(); });
-    m_host.openTool(tool, argument);
+    emit commandRequested(command);
 }
 
 // --- closing --------------------------------------------------------------------------
@@ -481,7 +451,7 @@ void TForm3::closingChecks() {
     reported([this] { writePendingEdit(); });
     Table& table = m_ledger.table();
     if (table.isOpen()) {
-        MessageService* messages = m_host.services().messages;
+        MessageService* messages = m_context.services.messages;
         reported([&] {
             askMissingDates(
                 table, today(),
@@ -501,9 +471,9 @@ void TForm3::done(int result) {
     m_closing = true;
     closingChecks();
     if (m_placementRemembered)
-        savePlacement(this);
-    m_host.DtVisFalse();
-    m_host.setDatabaseHintPanel({});
+        savePlacement(*m_context.settings, this);
+    m_context.state->DtVisFalse();
+    m_context.state->databaseHintPanel = {};
     m_closed = true;
     QDialog::done(result);
 }

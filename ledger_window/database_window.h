@@ -1,11 +1,12 @@
 // TForm3: the window that shows and edits one ledger table.
 #pragma once
 
-#include "ledger_window/busy_cursor.h"
+#include "command/command.h"
+#include "command/window_context.h"
 #include "ledger_window/display_settings.h"
-#include "ledger_window/ledger_host.h"
 #include "ledger_window/ledger_tool_bar.h"
-#include "shell/settings_store.h"
+#include "settings/ini_entry.h"
+#include "widgets/busy_cursor.h"
 
 #include <QDate>
 #include <QDialog>
@@ -35,12 +36,9 @@ public:
     static constexpr int MinimumWidth = 601;
     static constexpr int MinimumHeight = 175;
 
-    // `TypDatabaze`: the kind of the next window (0, 1, 2 or 4), read at activation.
-    static void TypDatabaze(int kind);
-    static int typDatabaze();
-
-    // `quickTexts` may be null (no pick-list texts).
-    TForm3(TDataModule2& ledger, TDataModule6* quickTexts, LedgerHost& host,
+    // `kind` is the database kind (`TypDatabaze`: 0, 1, 2 or 4); `quickTexts` may be null
+    // (no pick-list texts). The context's settings, state and services must be set.
+    TForm3(int kind, TDataModule2& ledger, TDataModule6* quickTexts, const WindowContext& context,
            QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -67,7 +65,7 @@ public:
 
     int kind() const { return m_kind; }
     const IniEntry& displaySection() const { return m_section; }
-    const QString& settingsFile() const { return m_settingsFile; }
+    const QString& settingsFile() const { return m_section.fileName(); }
     LedgerGrid* grid() const { return m_grid; }
     TextBar* textBar() const { return m_textBar; }
     LedgerToolBar* toolBar() const { return m_toolBar; }
@@ -79,6 +77,10 @@ public:
     // Asks about missing dates, clears `DtVis`, then closes.
     void done(int result) override;
 
+signals:
+    // Tools and commands of the window, served by the dispatcher.
+    void commandRequested(const zlatkor::Command& command);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -86,9 +88,7 @@ protected:
 
 private:
     QSize defaultPlacementSize() const;
-    static int s_kind;
 
-    void resolveSettingsFile();
     void buildContents();
     void connectParts();
     void toolBarClicked(LedgerToolBar::Button which);
@@ -96,17 +96,16 @@ private:
     void applyDisplaySettings(const DisplaySettings& settings);
     void applyKindParts();
     void showCurrentRow();
-    void openTool(LedgerHost::Tool tool, int argument = 0);
+    void request(const Command& command);
     void closingChecks();
     QDate today() const; // the services' clock, else the system's
+    QMenu* chartMenu() const;
     void showHint(const QString& hint);
-    template <typename F> void reported(F&& step);
 
     TDataModule2& m_ledger;
     TDataModule6* m_quickTexts;
-    LedgerHost& m_host;
-    int m_kind = 0;
-    QString m_settingsFile;
+    WindowContext m_context;
+    const int m_kind;
     IniEntry m_section;
     TextBar* m_textBar = nullptr;
     LedgerToolBar* m_toolBar = nullptr;

@@ -1,7 +1,7 @@
 #include "ledger_window/delete_dialog.h"
 
 #include "ledger_window/ledger_hints.h"
-#include "platform/question_pictures.h"
+#include "platform/linux/question_pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

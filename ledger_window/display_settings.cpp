@@ -1,7 +1,7 @@
 #include "ledger_window/display_settings.h"
 
-#include "shell/settings_store.h"
-#include "shell/settings_values.h"
+#include "settings/ini_entry.h"
+#include "settings/values.h"
 #include "widgets/setting_color.h"
 
 namespace zlatkor {

@@ -42,9 +42,9 @@ QString complaint(const QString& error, const QString& typed) {
 } // namespace
 
 LedgerCellDelegate::LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
-                                       QObject* parent)
+                                       int ledgerYear, QObject* parent)
     : QStyledItemDelegate(parent), m_pickLists(pickLists), m_messages(messages),
-      m_year(QDate::currentDate().year()) {}
+      m_year(ledgerYear) {}
 
 LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& typed) const {
     const QString text = typed.trimmed();

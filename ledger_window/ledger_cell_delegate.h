@@ -13,7 +13,8 @@ class LedgerCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // Reads the pick lists whenever an editor opens; complains through `messages`.
-    LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
+    // `ledgerYear` completes dates typed without a year (today's year, from the clock).
+    LedgerCellDelegate(const PickLists& pickLists, MessageService& messages, int ledgerYear,
                        QObject* parent = nullptr);
 
     void setLedgerYear(int year) { m_year = year; }

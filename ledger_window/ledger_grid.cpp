@@ -30,8 +30,7 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
     m_tableModel->setMoneyFormatter([](Money amount) { return formatTotal(amount); });
     m_gridModel = new LedgerGridModel(module, this);
     m_gridModel->setSourceModel(m_tableModel);
-    m_delegate = new LedgerCellDelegate(*m_pickLists, messages, this);
-    m_delegate->setLedgerYear(today.year());
+    m_delegate = new LedgerCellDelegate(*m_pickLists, messages, today.year(), this);
     setItemDelegate(m_delegate);
     setModel(m_gridModel);
     rebuildPickLists(today, quickTexts);

@@ -10,8 +10,6 @@
 
 namespace zlatkor {
 
-using Tool = LedgerHost::Tool;
-
 LedgerMenus::LedgerMenus(QWidget* window) : QObject(window), m_window(window) {
     buildMenus();
 }
@@ -24,14 +22,14 @@ LedgerMenus::~LedgerMenus() {
     delete m_addMenu;
 }
 
-QAction* LedgerMenus::toolAction(const QString& name, const QString& text, Tool tool,
-                                 const QString& keys) {
+QAction* LedgerMenus::commandAction(const QString& name, const QString& text,
+                                    const Command& command, const QString& keys) {
     QAction* a = plainAction(name, text);
     if (!keys.isEmpty()) {
         a->setShortcut(QKeySequence(keys));
         m_window->addAction(a);
     }
-    connect(a, &QAction::triggered, this, [this, tool] { emit toolRequested(tool, 0); });
+    connect(a, &QAction::triggered, this, [this, command] { emit commandRequested(command); });
     return a;
 }
 
@@ -50,24 +48,29 @@ QAction* LedgerMenus::action(const QString& objectName) const {
 }
 
 void LedgerMenus::buildMenus() {
-    QAction* calculator = toolAction(QStringLiteral("Kalkulacka"), QStringLiteral("Kalkulačka"),
-                                     Tool::Calculator, QStringLiteral("Ctrl+Q"));
-    QAction* calendar = toolAction(QStringLiteral("Kalendar"), QStringLiteral("Kalendář"),
-                                   Tool::Calendar, QStringLiteral("Ctrl+K"));
-    QAction* addresses = toolAction(QStringLiteral("Adresy"), QStringLiteral("Adresy"),
-                                    Tool::Addresses, QStringLiteral("Ctrl+A"));
-    QAction* phones = toolAction(QStringLiteral("TelSeznam"), QStringLiteral("Tel. seznam"),
-                                 Tool::PhoneList, QStringLiteral("Ctrl+T"));
+    QAction* calculator =
+        commandAction(QStringLiteral("Kalkulacka"), QStringLiteral("Kalkulačka"),
+                      toolCommand(ToolWindowKind::Calculator), QStringLiteral("Ctrl+Q"));
+    QAction* calendar =
+        commandAction(QStringLiteral("Kalendar"), QStringLiteral("Kalendář"),
+                      toolCommand(ToolWindowKind::Calendar), QStringLiteral("Ctrl+K"));
+    QAction* addresses =
+        commandAction(QStringLiteral("Adresy"), QStringLiteral("Adresy"),
+                      toolCommand(ToolWindowKind::Addresses), QStringLiteral("Ctrl+A"));
+    QAction* phones =
+        commandAction(QStringLiteral("TelSeznam"), QStringLiteral("Tel. seznam"),
+                      toolCommand(ToolWindowKind::PhoneList), QStringLiteral("Ctrl+T"));
     QAction* areaCodes =
-        toolAction(QStringLiteral("TelPredvolby"), QStringLiteral("Tel. předvolby"),
-                   Tool::AreaCodes, QStringLiteral("Ctrl+M"));
-    QAction* search = toolAction(QStringLiteral("Hledat"), QStringLiteral("Hledat"), Tool::Search,
-                                 QStringLiteral("Ctrl+F"));
-    QAction* wizard = toolAction(QStringLiteral("Pruvodce"), QStringLiteral("Průvodce přidáním"),
-                                 Tool::Wizard, QStringLiteral("Ctrl+P"));
+        commandAction(QStringLiteral("TelPredvolby"), QStringLiteral("Tel. předvolby"),
+                      outsideProgramCommand(QStringLiteral("prec.exe")), QStringLiteral("Ctrl+M"));
+    QAction* search = commandAction(QStringLiteral("Hledat"), QStringLiteral("Hledat"),
+                                    toolCommand(ToolWindowKind::Search), QStringLiteral("Ctrl+F"));
+    QAction* wizard =
+        commandAction(QStringLiteral("Pruvodce"), QStringLiteral("Průvodce přidáním"),
+                      toolCommand(ToolWindowKind::AddWizard), QStringLiteral("Ctrl+P"));
     QAction* hidden =
-        toolAction(QStringLiteral("SkrytaCastka"), QStringLiteral("Skrytá částka k položce"),
-                   Tool::HiddenAmount, QStringLiteral("Ctrl+S"));
+        commandAction(QStringLiteral("SkrytaCastka"), QStringLiteral("Skrytá částka k položce"),
+                      toolCommand(ToolWindowKind::HiddenAmount), QStringLiteral("Ctrl+S"));
     QAction* closeWindow = plainAction(QStringLiteral("ZavritOkno"), QStringLiteral("Zavřít okno"));
     closeWindow->setShortcut(QKeySequence(QStringLiteral("Alt+X")));
     m_window->addAction(closeWindow);
@@ -75,20 +78,22 @@ void LedgerMenus::buildMenus() {
     QAction* closeDatabase =
         plainAction(QStringLiteral("ZavritDatabazi"), QStringLiteral("Zavřít databázi"));
     connect(closeDatabase, &QAction::triggered, this, &LedgerMenus::closeRequested);
-    QAction* exportTxt = toolAction(QStringLiteral("ExportTxt"),
-                                    QStringLiteral("Exportovat do TXT souboru"), Tool::ExportText);
-    QAction* saveTxt = toolAction(QStringLiteral("UlozitTxt"),
-                                  QStringLiteral("Uložit obsah do TXT souboru"), Tool::ExportText);
+    QAction* exportTxt =
+        commandAction(QStringLiteral("ExportTxt"), QStringLiteral("Exportovat do TXT souboru"),
+                      plainCommand(CommandKind::ExportText));
+    QAction* saveTxt =
+        commandAction(QStringLiteral("UlozitTxt"), QStringLiteral("Uložit obsah do TXT souboru"),
+                      plainCommand(CommandKind::ExportText));
     QAction* exportHtml =
-        toolAction(QStringLiteral("ExportHtml"), QStringLiteral("Exportovat do HTML souboru"),
-                   Tool::ExportHtml);
+        commandAction(QStringLiteral("ExportHtml"), QStringLiteral("Exportovat do HTML souboru"),
+                      plainCommand(CommandKind::ExportHtml));
     for (int month = 1; month <= MonthResultCount; ++month) {
         QAction* a =
             plainAction(QStringLiteral("VysledekMesice%1").arg(month),
                         QStringLiteral("Vlož výsledek z měsíce ") + monthName(month).toUpper());
         setHint(a, QStringLiteral("Vloží celkovou částku z měsíce ") + monthName(month));
         connect(a, &QAction::triggered, this,
-                [this, month] { emit toolRequested(Tool::MonthResult, month); });
+                [this, month] { emit commandRequested(monthResultCommand(month)); });
         m_monthResults << a;
     }
 

@@ -2,7 +2,7 @@
 // the add menu.
 #pragma once
 
-#include "ledger_window/ledger_host.h"
+#include "command/command.h"
 
 #include <QObject>
 #include <QVector>
@@ -33,13 +33,13 @@ public:
     QAction* monthResult(int month) const { return m_monthResults.value(month - 1); }
 
 signals:
-    void toolRequested(zlatkor::LedgerHost::Tool tool, int argument);
+    void commandRequested(const zlatkor::Command& command);
     void closeRequested();
     void insertAboveRequested();
 
 private:
-    QAction* toolAction(const QString& name, const QString& text, LedgerHost::Tool tool,
-                        const QString& keys = QString());
+    QAction* commandAction(const QString& name, const QString& text, const Command& command,
+                           const QString& keys = QString());
     QAction* plainAction(const QString& name, const QString& text);
     void buildMenus();
 

@@ -10,12 +10,13 @@
 
 namespace zlatkor {
 
-QString splashPictureFile() {
+QString splashPictureFile(const QString& programFolder) {
+    const QDir folder(programFolder);
     // A picture of its own when one is delivered, else the general transition picture.
     for (const QString& name :
          {QStringLiteral("Prechod_Db.png"), QStringLiteral("Prechod_Info.png")}) {
-        if (QDir::current().exists(name))
-            return QDir::current().filePath(name);
+        if (folder.exists(name))
+            return folder.filePath(name);
     }
     return QString();
 }

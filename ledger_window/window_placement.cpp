@@ -1,34 +1,25 @@
 #include "ledger_window/window_placement.h"
 
-#include "shell/registry.h"
+#include "settings/program_settings.h"
 
-#include <QSettings>
 #include <QWidget>
 
 namespace zlatkor {
 
 namespace {
 
-const QString Key = QStringLiteral("TForm3/Geometry");
-
-QSettings store() {
-    return QSettings(Registry::Organization, Registry::Application);
-}
+const QString WindowName = QStringLiteral("TForm3");
 
 } // namespace
 
-void restorePlacement(QWidget* window) {
-    const QByteArray geometry = store().value(Key).toByteArray();
+void restorePlacement(const ProgramSettings& settings, QWidget* window) {
+    const QByteArray geometry = settings.windowPlacement(WindowName);
     if (!geometry.isEmpty())
         window->restoreGeometry(geometry);
 }
 
-void savePlacement(const QWidget* window) {
-    store().setValue(Key, window->saveGeometry());
-}
-
-bool hasStoredPlacement() {
-    return store().contains(Key);
+void savePlacement(const ProgramSettings& settings, const QWidget* window) {
+    settings.setWindowPlacement(WindowName, window->saveGeometry());
 }
 
 } // namespace zlatkor

@@ -5,10 +5,10 @@ class QWidget;
 
 namespace zlatkor {
 
-// Kept in the registry's per-user store (Registry::Organization, Registry::Application),
-// group "TForm3".
-void restorePlacement(QWidget* window); // leaves the window as it is when nothing is stored
-void savePlacement(const QWidget* window);
-bool hasStoredPlacement();
+class ProgramSettings;
+
+// Kept in the per-user store under the window's name "TForm3".
+void restorePlacement(const ProgramSettings& settings, QWidget* window); // nothing stored: as is
+void savePlacement(const ProgramSettings& settings, const QWidget* window);
 
 } // namespace zlatkor

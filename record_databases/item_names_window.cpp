@@ -1,8 +1,8 @@
 #include "record_databases/item_names_window.h"
 
-#include "record_databases/item_names_fields.h"
-#include "record_databases/item_names_module.h"
-#include "shell/settings_store.h"
+#include "record_databases/module/item_names_fields.h"
+#include "record_databases/module/item_names_module.h"
+#include "settings/program_settings.h"
 #include "storage/layouts.h"
 #include "widgets/background_widget.h"
 #include "widgets/gradient_caption.h"
@@ -38,7 +38,7 @@ QString databaseLabel(int n) {
 
 } // namespace
 
-TForm13::TForm13(TDataModule12& module, ItemNameTargets& targets, const QString& settingsFile,
+TForm13::TForm13(TDataModule12& module, ItemNameTargets& targets, const ProgramSettings& settings,
                  WindowBackground* background, QWidget* parent)
     : QDialog(parent), m_module(module), m_propagation(targets) {
     setWindowTitle(QStringLiteral("Jména položek záznamové databáze"));
@@ -49,7 +49,7 @@ TForm13::TForm13(TDataModule12& module, ItemNameTargets& targets, const QString&
                                   : new QWidget(this);
     outer->addWidget(content);
     buildContents(content);
-    applyCaptionSettings(settingsFile);
+    applyCaptionSettings(settings);
 
     connectPropagation();
     showStoredValues();
@@ -130,8 +130,8 @@ void TForm13::setTabOrderDown() {
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void TForm13::applyCaptionSettings(const QString& settingsFile) {
-    const IniEntry settings(settingsFile, QStringLiteral("Nastaveni"));
+void TForm13::applyCaptionSettings(const ProgramSettings& program) {
+    const IniEntry settings = program.section();
     GradientCaption* caption = GradientCaption::attachTo(this);
     caption->setCaptionOn(settings.readBool(QStringLiteral("GradientCaption1")));
     caption->setStartColor(colorFromSetting(settings.readInteger(QStringLiteral("GradientColor")),

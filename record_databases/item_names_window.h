@@ -1,7 +1,7 @@
 // TForm13: the window in which the user names a group of record databases.
 #pragma once
 
-#include "record_databases/item_names_propagation.h"
+#include "record_databases/module/item_names_propagation.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace zlatkor {
 
+class ProgramSettings;
+
 class ItemNameTargets;
 class TDataModule12;
 class WindowBackground;
@@ -24,8 +26,8 @@ class WindowBackground;
 class TForm13 : public QDialog {
     Q_OBJECT
 public:
-    // `settingsFile` is the program's "Zlatkor.ini"; `background` may be null.
-    TForm13(TDataModule12& module, ItemNameTargets& targets, const QString& settingsFile,
+    // `background` may be null.
+    TForm13(TDataModule12& module, ItemNameTargets& targets, const ProgramSettings& settings,
             WindowBackground* background, QWidget* parent = nullptr);
 
     QLineEdit* groupNameEdit() const { return m_groupName; }
@@ -45,7 +47,7 @@ private:
     QLineEdit* addEdit(QGridLayout* grid, int row, int column, int span, const QString& label,
                        const QString& field, const QString& hint);
     void setTabOrderDown();
-    void applyCaptionSettings(const QString& settingsFile);
+    void applyCaptionSettings(const ProgramSettings& settings);
     void connectPropagation();
     void propagate(QLineEdit* edit, const QString& text);
     QList<QLineEdit*> allEdits() const; // group name, button name, databases 1..12

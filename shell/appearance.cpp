@@ -1,9 +1,9 @@
 #include "shell/appearance.h"
 
-#include "platform/application.h"
+#include "platform/error_report.h"
 #include "platform/message_service.h"
+#include "settings/ini_entry.h"
 #include "shell/button_layout.h"
-#include "shell/settings_store.h"
 #include "widgets/setting_color.h"
 
 #include <QFileInfo>

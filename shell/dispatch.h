@@ -1,71 +1,60 @@
-// Dispatch: serves the main window's commands by opening the windows they ask for.
+// Dispatch: serves every command of the main window and of the windows it opens, through the
+// openers that each subsystem registers.
 #pragma once
 
-#include "ledger_window/busy_cursor.h"
-#include "platform/services.h"
+#include "command/dispatcher.h"
+#include "command/window_context.h"
+#include "widgets/busy_cursor.h"
 
 #include <QObject>
 
 #include <functional>
-#include <memory>
-
-class QDialog;
+#include <map>
 
 namespace zlatkor {
 
-class AppState;
-class TDataModule12;
-class TDataModule2;
-class TDataModule6;
-class TDataModule23;
-class TForm3;
 class THlavni_Formular;
-struct Command;
 
-// The long-lived modules the opened windows work on; not owned.
-struct DispatchModules {
-    TDataModule2* ledger = nullptr;
-    TDataModule6* quickTexts = nullptr;
-    TDataModule23* secondLedger = nullptr;
-    TDataModule12* itemNames = nullptr;
-};
-
-class Dispatch : public QObject {
+class Dispatch : public QObject, public Dispatcher {
     Q_OBJECT
 public:
-    Dispatch(THlavni_Formular& mainWindow, AppState& state, const Services& services,
-             const DispatchModules& modules, QObject* parent = nullptr);
+    // Serves the main window's `commandRequested`.
+    Dispatch(THlavni_Formular& mainWindow, const WindowContext& context, QObject* parent = nullptr);
     ~Dispatch() override;
 
-    // Commands whose windows do not exist yet are left alone.
-    void run(const Command& command);
+    void registerOpener(CommandKind kind, Opener opener) override;
+    void registerTool(ToolWindowKind tool, Opener opener) override;
+    // Tool windows get their transition picture before their opener runs.
+    void run(const Command& command) override;
 
-    // Pattern A: the database window on one table (months, record databases, last year).
-    void openTable(const Command& command);
+    bool refusedWhileDatabaseOpen() override;
+    void showTransitionPicture(const QString& picture) override;
+    int showModal(QDialog& window) override;
+    bool startOutsideProgram(const QString& program) override;
 
-    // Pattern D without a picture: the item names of record-database group 1 or 2.
-    void openItemNames(int group);
-
-    // Called with each database window just before it shows modally (tests drive it here).
-    void setBeforeShow(std::function<void(TForm3&)> hook) { m_beforeShow = std::move(hook); }
-    // The same for the tool dialogs.
-    void setBeforeShowDialog(std::function<void(QDialog&)> hook) {
-        m_beforeShowDialog = std::move(hook);
+    // A long-lived data module's status texts go to the main window's status bar, its busy
+    // state to the hourglass.
+    template <typename Module> void followModule(Module& module) {
+        connect(&module, &Module::statusText, this, &Dispatch::showStatus);
+        connect(&module, &Module::busyChanged, this, [this](bool busy) { m_busy.set(busy); });
     }
 
+    // The transition picture window (`TForm45`), once the program has one.
+    void setTransitionPicture(std::function<void(const QString& picture)> show) {
+        m_transitionPicture = std::move(show);
+    }
+    // Sees every window just before it is shown modally (tests drive windows there).
+    void setBeforeShow(std::function<void(QDialog&)> hook) { m_beforeShow = std::move(hook); }
+
 private:
-    class Host;
+    void showStatus(const QString& text);
 
-    template <typename Module> void connectModule(Module* module);
-
-    THlavni_Formular& m_main;
-    AppState& m_state;
-    Services m_services;
-    DispatchModules m_modules;
-    std::unique_ptr<Host> m_host;
+    WindowContext m_context;
+    std::map<CommandKind, Opener> m_openers;
+    std::map<ToolWindowKind, Opener> m_tools;
     BusyCursor m_busy;
-    std::function<void(TForm3&)> m_beforeShow;
-    std::function<void(QDialog&)> m_beforeShowDialog;
+    std::function<void(const QString&)> m_transitionPicture;
+    std::function<void(QDialog&)> m_beforeShow;
 };
 
 } // namespace zlatkor

@@ -1,10 +1,11 @@
 // Zlatkor: the household bookkeeping program.
-#include "platform/application.h"
+#include "command/app_state.h"
 #include "platform/czech_locale.h"
 #include "platform/error.h"
-#include "platform/linux_services.h"
+#include "platform/linux/application.h"
+#include "platform/linux/linux_services.h"
 #include "platform/message_service.h"
-#include "shell/app_state.h"
+#include "settings/program_settings.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
@@ -50,8 +51,9 @@ int main(int argc, char* argv[]) {
     }
     zlatkor::applyHintColour();
 
+    const zlatkor::ProgramSettings settings(QDir::currentPath());
     zlatkor::AppState state;
-    zlatkor::Startup startup(platform.services(), state);
+    zlatkor::Startup startup(platform.services(), settings, state);
     {
         zlatkor::TFormLoad loading(zlatkor::AppState::Version);
         loading.showCentred();

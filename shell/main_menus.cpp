@@ -1,7 +1,7 @@
 #include "shell/main_menus.h"
 
+#include "settings/program_settings.h"
 #include "shell/menu_icons.h"
-#include "shell/settings_store.h"
 #include "widgets/hint_text.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@ QString chartEntryName(const ChartKind& kind, const QString& stem, const QString
 
 } // namespace
 
-MainMenus::MainMenus(QMainWindow* window, const QString& iniFile)
-    : QObject(window), m_window(window), m_iniFile(iniFile) {
+MainMenus::MainMenus(QMainWindow* window, const ProgramSettings& settings)
+    : QObject(window), m_window(window), m_settings(settings) {
     buildMenuBar();
     buildContextMenu();
     buildDropDowns();
@@ -40,6 +40,18 @@ MainMenus::MainMenus(QMainWindow* window, const QString& iniFile)
 }
 
 MainMenus::~MainMenus() = default;
+
+QMenu* MainMenus::chartDropDown(int databaseKind) const {
+    switch (databaseKind) {
+    case DatabaseKind::Month:
+        return monthChartDropDown();
+    case DatabaseKind::Group1:
+    case DatabaseKind::Group2:
+        return groupChartDropDown(databaseKind);
+    default:
+        return nullptr;
+    }
+}
 
 QAction* MainMenus::action(const QString& name) const {
     return m_actions.value(name);
@@ -363,7 +375,7 @@ void MainMenus::refreshGroupChartDropDown(int group) {
 }
 
 void MainMenus::refreshTrayMenu() {
-    const IniEntry settings(m_iniFile, QStringLiteral("Nastaveni"));
+    const IniEntry settings = m_settings.section();
     menu(QStringLiteral("TrayDatabaze"))
         ->menuAction()
         ->setVisible(settings.readBool(QStringLiteral("DatabazeMesic")));

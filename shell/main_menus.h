@@ -1,8 +1,9 @@
 // MainMenus: every menu of the main window (menu bar, context, drop-down, tray, previous year).
 #pragma once
 
-#include "record_databases/item_name_targets.h"
-#include "shell/commands.h"
+#include "command/command.h"
+#include "record_databases/module/item_name_targets.h"
+#include "settings/program_settings.h"
 #include "shell/menu_table.h"
 
 #include <QHash>
@@ -24,7 +25,7 @@ class MainMenus : public QObject, public ItemNameTargets {
     Q_OBJECT
 public:
     // `iniFile` is the settings file whose section `Nastaveni` decides the tray submenus.
-    MainMenus(QMainWindow* window, const QString& iniFile);
+    MainMenus(QMainWindow* window, const ProgramSettings& settings);
     ~MainMenus() override;
 
     // By object name; nullptr when there is none.
@@ -36,6 +37,8 @@ public:
     QMenu* monthChartDropDown() const;     // month charts
     QMenu* groupDropDown(int group) const; // large buttons 4 and 9 and the start menu
     QMenu* groupChartDropDown(int group) const;
+    // The chart drop-down of a database kind (0 months, 1 and 2 the groups); null otherwise.
+    QMenu* chartDropDown(int databaseKind) const;
     QMenu* trayMenu() const;
     QMenu* previousYearMenu() const; // "&Databáze předešlého roku"
 
@@ -103,7 +106,7 @@ private:
     QString actionText(const QString& name) const;
 
     QMainWindow* m_window;
-    QString m_iniFile;
+    ProgramSettings m_settings;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
 };

@@ -1,9 +1,10 @@
 #include "shell/main_window.h"
 
-#include "platform/application.h"
+#include "command/app_state.h"
 #include "platform/error.h"
+#include "platform/error_report.h"
 #include "platform/message_service.h"
-#include "shell/app_state.h"
+#include "settings/program_settings.h"
 #include "shell/button_layout.h"
 #include "shell/caption_buttons.h"
 #include "shell/hint_router.h"
@@ -14,7 +15,6 @@
 #include "shell/move_mode.h"
 #include "shell/picture_layer.h"
 #include "shell/program_icon.h"
-#include "shell/registry.h"
 #include "shell/start_menu.h"
 #include "widgets/background_layer.h"
 #include "widgets/button_look.h"
@@ -38,15 +38,6 @@ namespace {
 
 const QString Section = QStringLiteral("Nastaveni");
 
-// A failing step is reported by the application's error box and the next one runs.
-template <typename F> void reported(F&& step) {
-    try {
-        step();
-    } catch (const Error& error) {
-        reportError(error);
-    }
-}
-
 QString defaultChooseFile(QWidget* parent, const QString& title, const QString& filters) {
     return QFileDialog::getOpenFileName(parent, title, QString(), filters);
 }
@@ -67,9 +58,8 @@ QString THlavni_Formular::backgroundFilters() {
 }
 
 THlavni_Formular::THlavni_Formular(const MainWindowContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_ini(QDir::current().filePath(QStringLiteral("Zlatkor.ini")), Section) {
-    Q_ASSERT(m_context.state && m_context.services.messages);
+    : QMainWindow(parent), m_context(context), m_ini(context.settings->section(Section)) {
+    Q_ASSERT(m_context.settings && m_context.state && m_context.services.messages);
     if (!m_context.chooseBackgroundFile)
         m_context.chooseBackgroundFile = defaultChooseFile;
     setObjectName(QStringLiteral("Hlavni_Formular"));
@@ -87,7 +77,7 @@ THlavni_Formular::~THlavni_Formular() {
 }
 
 void THlavni_Formular::createParts() {
-    m_menus = new MainMenus(this, m_ini.fileName());
+    m_menus = new MainMenus(this, *m_context.settings);
     m_surface = new MainSurface(this);
     setCentralWidget(m_surface);
     m_caption = GradientCaption::attachTo(this);
@@ -146,10 +136,10 @@ void THlavni_Formular::FormCreate() {
     state().PrvniKresleniHotovo = false;
     state().DtVisFalse();
     reported([this] {
-        const QString dir = QDir::currentPath();
-        m_ini.setFileName(QDir::toNativeSeparators(dir + QStringLiteral("/Zlatkor.ini")));
-        m_ini.writeString(QStringLiteral("Directory"), m_ini.fileName());
-        m_ini.writeString(QStringLiteral("ParentDirectory"), QDir::toNativeSeparators(dir + u'/'));
+        const ProgramSettings& settings = *m_context.settings;
+        m_ini.writeString(QStringLiteral("Directory"), settings.settingsFile());
+        m_ini.writeString(QStringLiteral("ParentDirectory"),
+                          settings.programFolder() + QDir::separator());
     });
     reported([this] { showPreviousYearMenu(); });
     showByKeys();
@@ -167,13 +157,13 @@ void THlavni_Formular::writeStartKeys() {
     m_ini.writeBool(QStringLiteral("StaraDat"), true);
     state().VerzeProgramu = AppState::Version;
     state().VerzeWindows = AppState::WindowsVersion;
-    Registry flags(QStringLiteral("RunFrm"));
+    Registry flags = m_context.settings->registry(QStringLiteral("RunFrm"));
     flags.writeBool(QStringLiteral("RunFrm"), false);
     flags.writeBool(QStringLiteral("FrmGraf"), false);
 }
 
 void THlavni_Formular::showPreviousYearMenu() {
-    if (!QDir::current().exists(QStringLiteral("Data/Data01")))
+    if (!QDir(m_context.settings->programFolder()).exists(QStringLiteral("Data/Data01")))
         return; // stays hidden as designed
     const bool shown = m_ini.readBool(QStringLiteral("StaraDat01"));
     if (shown && m_context.nastavJmenaStareDatabaze)

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/services.h"
+#include "settings/ini_entry.h"
 #include "shell/appearance.h"
-#include "shell/settings_store.h"
 
 #include <QMainWindow>
 
@@ -23,6 +23,7 @@ class MainMenus;
 class MainSurface;
 class MainWindowTray;
 class MoveMode;
+class ProgramSettings;
 class WindowBackground;
 struct Command;
 
@@ -30,6 +31,7 @@ struct Command;
 // may stay empty: the step they serve is then skipped.
 struct MainWindowContext {
     Services services;
+    const ProgramSettings* settings = nullptr;
     AppState* state = nullptr;
     // `TDataModule12.NastavitPolozky`: the record databases' names into the menus.
     std::function<void(ItemNameTargets&)> nastavitPolozky;

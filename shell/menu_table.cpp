@@ -1,6 +1,6 @@
 #include "shell/menu_table.h"
 
-#include "record_databases/item_names_placeholders.h"
+#include "record_databases/module/item_names_placeholders.h"
 #include "storage/data_folders.h"
 
 namespace zlatkor {

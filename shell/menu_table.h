@@ -1,7 +1,7 @@
 // Menu table: captions, hints, shortcuts and pictures of the main window's menu entries.
 #pragma once
 
-#include "shell/commands.h"
+#include "command/command.h"
 
 #include <QString>
 

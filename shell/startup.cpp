@@ -1,10 +1,11 @@
 #include "shell/startup.h"
 
-#include "record_databases/item_names_module.h"
-#include "shell/app_state.h"
+#include "command/app_state.h"
+#include "record_databases/module/item_names_module.h"
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
+#include "shell/window_openers.h"
 #include "storage/ledger_module.h"
 #include "storage/quick_texts_module.h"
 #include "storage/second_ledger_module.h"
@@ -21,8 +22,8 @@ constexpr int HintColour = 16310499;
 
 } // namespace
 
-Startup::Startup(const Services& services, AppState& state)
-    : m_services(services), m_state(state) {}
+Startup::Startup(const Services& services, const ProgramSettings& settings, AppState& state)
+    : m_services(services), m_settings(settings), m_state(state) {}
 
 Startup::~Startup() {
     m_dispatch.reset();
@@ -69,6 +70,7 @@ void Startup::run(TFormLoad* loading) {
 void Startup::createMainWindow() {
     MainWindowContext context;
     context.services = m_services;
+    context.settings = &m_settings;
     context.state = &m_state;
     TDataModule12* names = m_itemNames.get();
     if (names)
@@ -81,10 +83,15 @@ void Startup::createMainWindow() {
 void Startup::createLedger() {
     m_ledger = std::make_unique<TDataModule2>();
     if (m_mainWindow)
-        m_dispatch =
-            std::make_unique<Dispatch>(*m_mainWindow, m_state, m_services,
-                                       DispatchModules{m_ledger.get(), m_quickTexts.get(),
-                                                       m_secondLedger.get(), m_itemNames.get()});
+        createDispatch();
+}
+
+void Startup::createDispatch() {
+    const WindowContext context = windowContextOf(*m_mainWindow, m_services, m_settings, m_state);
+    m_dispatch = std::make_unique<Dispatch>(*m_mainWindow, context);
+    registerOpeners(
+        *m_dispatch, context, *m_mainWindow,
+        OpenerModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(), m_itemNames.get()});
 }
 
 void applyHintColour() {

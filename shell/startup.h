@@ -14,6 +14,7 @@ namespace zlatkor {
 
 class AppState;
 class Dispatch;
+class ProgramSettings;
 class TDataModule12;
 class TDataModule2;
 class TDataModule23;
@@ -30,7 +31,8 @@ struct StartupStep {
 // Owns what it creates; destroying it frees the windows and modules in reverse order.
 class Startup {
 public:
-    Startup(const Services& services, AppState& state);
+    // `settings` and `state` outlive it.
+    Startup(const Services& services, const ProgramSettings& settings, AppState& state);
     ~Startup();
 
     // Every module and window of the program in creation order.
@@ -46,8 +48,10 @@ public:
 private:
     void createMainWindow();
     void createLedger();
+    void createDispatch();
 
     Services m_services;
+    const ProgramSettings& m_settings;
     AppState& m_state;
     std::unique_ptr<TDataModule12> m_itemNames;
     std::unique_ptr<THlavni_Formular> m_mainWindow;

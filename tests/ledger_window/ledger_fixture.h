@@ -1,9 +1,11 @@
 // Test fixture of the database window: a program folder, a ledger with rows, fakes and a host.
 #pragma once
 
+#include "command/app_state.h"
+#include "command/window_context.h"
 #include "ledger_window/database_window.h"
-#include "ledger_window/ledger_host.h"
-#include "shell/settings_store.h"
+#include "settings/ini_entry.h"
+#include "settings/program_settings.h"
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
 #include "storage/quick_texts_module.h"
@@ -19,40 +21,38 @@
 
 namespace zlatkor::test {
 
-// Records what the window asked of the main window.
-class FakeLedgerHost : public LedgerHost {
+// What the window is handed instead of the main window; records what it asked of it.
+class FakeLedgerHost {
 public:
-    explicit FakeLedgerHost(const Services& services) : m_services(services) {
+    explicit FakeLedgerHost(const Services& services) : settings(QDir::currentPath()) {
+        state.JmenoDatabaze = QStringLiteral("Měsíc Leden");
         for (QMenu*& m : m_chartMenus)
             m = new QMenu;
+        m_context.services = services;
+        m_context.settings = &settings;
+        m_context.state = &state;
+        m_context.mainStatusText = [this](const QString& text) { mainStatus = text; };
+        m_context.chartMenu = [this](int kind) { return chartMenu(kind); };
     }
-    ~FakeLedgerHost() override {
+    ~FakeLedgerHost() {
         for (QMenu* m : m_chartMenus)
             delete m;
     }
+    FakeLedgerHost(const FakeLedgerHost&) = delete;
+    FakeLedgerHost& operator=(const FakeLedgerHost&) = delete;
 
-    QString JmenoDatabaze() const override { return caption; }
-    void DtVisTrue() override { dtVis = true; }
-    void DtVisFalse() override { dtVis = false; }
-    void setMainStatusText(const QString& text) override { mainStatus = text; }
-    void setDatabaseHintPanel(std::function<void(const QString&)> panel) override {
-        hintPanel = std::move(panel);
-    }
-    QMenu* chartMenu(int kind) override {
+    const WindowContext& context() const { return m_context; }
+    QMenu* chartMenu(int kind) const {
         return kind >= 0 && kind <= 2 ? m_chartMenus[kind] : nullptr;
     }
-    void openTool(Tool tool, int argument) override { tools.append({tool, argument}); }
-    const Services& services() const override { return m_services; }
-    WindowBackground* windowBackground() const override { return nullptr; }
+    bool dtVis() const { return state.databaseWindowShows(); }
 
-    QString caption = QStringLiteral("Měsíc Leden");
-    bool dtVis = false;
+    ProgramSettings settings;
+    AppState state;
     QString mainStatus;
-    std::function<void(const QString&)> hintPanel;
-    QList<QPair<Tool, int>> tools;
 
 private:
-    Services m_services;
+    WindowContext m_context;
     QMenu* m_chartMenus[3];
 };
 
@@ -100,8 +100,7 @@ public:
 
     // Creates and shows the window of `kind`; false when it never became active.
     bool open(int kind = 0) {
-        TForm3::TypDatabaze(kind);
-        window = std::make_unique<TForm3>(ledger, &quickTexts, host);
+        window = std::make_unique<TForm3>(kind, ledger, &quickTexts, host.context());
         window->setPlacementRemembered(true);
         window->show();
         return QTest::qWaitForWindowActive(window.get());

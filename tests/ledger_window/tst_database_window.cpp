@@ -6,8 +6,8 @@
 #include "ledger_window/ledger_status_bar.h"
 #include "ledger_window/settings_menu.h"
 #include "ledger_window/text_bar.h"
-#include "platform/application.h"
-#include "shell/registry.h"
+#include "platform/linux/application.h"
+#include "settings/registry.h"
 #include "tests/ledger_window/ledger_fixture.h"
 #include "tests/support/modal_closer.h"
 #include "tests/support/user_home.h"
@@ -331,7 +331,7 @@ void TestDatabaseWindow::missingDatesOnClose() {
     QFETCH(int, datesWritten);
     f->addRows({{"první", QDate()}, {"s datem", QDate(2009, 1, 5)}, {"druhý", QDate()}});
     QVERIFY(f->open());
-    QVERIFY(f->host.dtVis);
+    QVERIFY(f->host.dtVis());
     for (bool a : answers)
         f->fakes.messages.queueAnswers({a});
     f->window->close();
@@ -349,7 +349,7 @@ void TestDatabaseWindow::missingDatesOnClose() {
              warnings);
     QCOMPARE(f->column(ledgerField::Date).count(QDate(2009, 1, 15).toString(Qt::ISODate)),
              datesWritten);
-    QVERIFY(!f->host.dtVis);
+    QVERIFY(!f->host.dtVis());
     QCOMPARE(f->fakes.messages.unexpectedQuestions(), 0);
 }
 
@@ -372,8 +372,7 @@ void TestDatabaseWindow::kinds() {
     QFETCH(int, payments);
     QFETCH(QString, gridMenu);
     writeFlags(*f, "SetUziv1", {"MenuGrafu"}, {true});
-    TForm3::TypDatabaze(kind);
-    f->window = std::make_unique<TForm3>(f->ledger, &f->quickTexts, f->host);
+    f->window = std::make_unique<TForm3>(kind, f->ledger, &f->quickTexts, f->host.context());
     QList<int> paid;
     f->window->setPaymentsHook([&paid](int month) { paid << month; });
     f->window->show();
@@ -547,14 +546,14 @@ void TestDatabaseWindow::statusPanelsAndFlags() {
     f->ledger.table().next();
     QVERIFY(!f->window->toolBar()->lamp()->isLit());
     // Hints reach panel 1 through the host while the window shows.
-    QVERIFY(f->host.hintPanel);
-    f->host.hintPanel("Smaže aktuální položku");
+    QVERIFY(f->host.state.databaseHintPanel);
+    f->host.state.databaseHintPanel("Smaže aktuální položku");
     QCOMPARE(status->panelText(LedgerStatusBar::HintPanel), QString("Smaže aktuální položku"));
     QVERIFY(Registry("RunFrm").readBool("RunFrm"));
     QCOMPARE(f->ini("SetMesice").readString("Directory"),
              QDir::toNativeSeparators(QDir::current().filePath("Zlatkor.ini")));
     f->window->close();
-    QVERIFY(!f->host.hintPanel);
+    QVERIFY(!f->host.state.databaseHintPanel);
     f->window.reset();
     QVERIFY(!Registry("RunFrm").readBool("RunFrm"));
     QVERIFY(!f->ledger.table().isOpen());

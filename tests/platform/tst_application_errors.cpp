@@ -1,6 +1,6 @@
 // The default error box: errors thrown from event handlers are shown and the program goes on.
-#include "platform/application.h"
 #include "platform/error.h"
+#include "platform/linux/application.h"
 #include "tests/support/fake_message_service.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // Starting outside programs: which failure gives which message; a fixture program is started.
-#include "platform/process_program_starter.h"
+#include "platform/linux/process_program_starter.h"
 #include "tests/support/fake_message_service.h"
 #include "tests/support/fake_program_starter.h"
 #include "tests/support/temp_program_folder.h"

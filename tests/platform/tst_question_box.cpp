@@ -1,7 +1,7 @@
 // The PolozDotaz question box: captions, answers by key and mouse, pictures, size.
-#include "platform/question_box.h"
-#include "platform/question_pictures.h"
-#include "platform/widget_message_service.h"
+#include "platform/linux/question_box.h"
+#include "platform/linux/question_pictures.h"
+#include "platform/linux/widget_message_service.h"
 #include "tests/support/modal_closer.h"
 
 #include <QLabel>

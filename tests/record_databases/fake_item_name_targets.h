@@ -1,7 +1,7 @@
 // FakeItemNameTargets: captions of the main window kept in memory, with every call recorded.
 #pragma once
 
-#include "record_databases/item_name_targets.h"
+#include "record_databases/module/item_name_targets.h"
 
 #include <QMap>
 #include <QStringList>

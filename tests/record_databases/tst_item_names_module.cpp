@@ -1,5 +1,5 @@
-#include "record_databases/item_names_module.h"
-#include "record_databases/item_names_propagation.h"
+#include "record_databases/module/item_names_module.h"
+#include "record_databases/module/item_names_propagation.h"
 #include "tests/record_databases/fake_item_name_targets.h"
 #include "tests/record_databases/item_name_rows.h"
 #include "tests/support/temp_program_folder.h"

@@ -1,12 +1,13 @@
-#include "record_databases/item_names_module.h"
 #include "record_databases/item_names_window.h"
-#include "shell/settings_store.h"
+#include "record_databases/module/item_names_module.h"
+#include "settings/ini_entry.h"
+#include "settings/program_settings.h"
 #include "tests/record_databases/fake_item_name_targets.h"
 #include "tests/record_databases/item_name_rows.h"
 #include "tests/support/temp_program_folder.h"
 
-#include "platform/application.h"
 #include "platform/error.h"
+#include "platform/linux/application.h"
 #include "tests/support/fake_message_service.h"
 #include "widgets/gradient_caption.h"
 #include "widgets/setting_color.h"
@@ -40,7 +41,7 @@ struct Fixture {
     }
     void open() {
         window =
-            std::make_unique<TForm13>(module, targets, folder.filePath("Zlatkor.ini"), nullptr);
+            std::make_unique<TForm13>(module, targets, ProgramSettings(folder.path()), nullptr);
         window->show();
     }
 

@@ -5,7 +5,7 @@
 #include "ledger_window/database_window.h"
 #include "ledger_window/delete_dialog.h"
 #include "ledger_window/ledger_grid.h"
-#include "platform/question_box.h"
+#include "platform/linux/question_box.h"
 #include "tests/ledger_window/ledger_fixture.h"
 
 namespace {
@@ -67,8 +67,7 @@ QWidget* monthWindow(bool supplement, bool total) {
         rows[i].number = i + 1;
     f.addRows(rows);
     f.ledger.table().setRecNo(5);
-    TForm3::TypDatabaze(0);
-    auto* window = new TForm3(f.ledger, &f.quickTexts, f.host);
+    auto* window = new TForm3(0, f.ledger, &f.quickTexts, f.host.context());
     setup->setParent(window);
     window->setPlacementRemembered(true);
     window->resize(860, 640);

@@ -1,4 +1,5 @@
 // Screenshot scenes of the main window's menus: the menu bar with a menu open, a drop-down menu.
+#include "settings/program_settings.h"
 #include "tests/screenshots/scene_registry.h"
 
 #include "shell/main_menus.h"
@@ -57,7 +58,7 @@ QWidget* menuScene(const std::function<QList<QMenu*>(QMainWindow&, MainMenus&)>&
     window.setWindowTitle(QStringLiteral("Zlatkor 5.6"));
     window.resize(980, 640);
     auto* menus =
-        new MainMenus(&window, QStringLiteral(ZLATKOR_TEMPLATE_DIR "/Zlatkor.ini")); // only read
+        new MainMenus(&window, ProgramSettings(QStringLiteral(ZLATKOR_TEMPLATE_DIR))); // only read
     nameDatabases(*menus);
     auto* background = new QWidget;
     background->setAutoFillBackground(true);

@@ -1,14 +1,15 @@
 // Screenshot scenes of the main window: the delivered look, move mode, start menu, drop-down menus.
+#include "settings/program_settings.h"
 #include "tests/screenshots/scene_registry.h"
 
-#include "platform/application.h"
-#include "record_databases/item_names_module.h"
-#include "shell/app_state.h"
+#include "command/app_state.h"
+#include "platform/linux/application.h"
+#include "record_databases/module/item_names_module.h"
+#include "settings/ini_entry.h"
 #include "shell/loading_window.h"
 #include "shell/main_menus.h"
 #include "shell/main_surface.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 #include "shell/start_menu.h"
 #include "tests/record_databases/item_name_rows.h"
 #include "tests/support/fake_services.h"
@@ -41,6 +42,7 @@ const bool registryIsolated = [] {
 struct MainWindowSetup : QObject {
     test::TempProgramFolder folder;
     test::FakeServices fakes;
+    ProgramSettings settings{folder.path()};
     AppState state;
 };
 
@@ -58,6 +60,7 @@ THlavni_Formular* mainWindow(const QString& keys = QString()) {
     TDataModule12 names;
     MainWindowContext context;
     context.services = setup->fakes.services();
+    context.settings = &setup->settings;
     context.state = &setup->state;
     context.nastavitPolozky = [&names](ItemNameTargets& t) { names.NastavitPolozky(t); };
     auto* window = new THlavni_Formular(context);

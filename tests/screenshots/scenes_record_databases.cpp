@@ -1,8 +1,9 @@
 // Screenshot scenes of the record databases: the item-names window with names of group 1.
+#include "settings/program_settings.h"
 #include "tests/screenshots/scene_registry.h"
 
-#include "record_databases/item_names_module.h"
 #include "record_databases/item_names_window.h"
+#include "record_databases/module/item_names_module.h"
 #include "tests/record_databases/fake_item_name_targets.h"
 #include "tests/record_databases/item_name_rows.h"
 #include "tests/support/temp_program_folder.h"
@@ -37,9 +38,8 @@ QWidget* itemNamesWindow() {
     // The delivered window gradient.
     setup->background.setGradient(
         {GradientStyle::Vertical, colorFromSetting(14481663), colorFromSetting(11788021), 64});
-    auto* window =
-        new TForm13(setup->module, setup->targets,
-                    setup->folder.filePath(QStringLiteral("Zlatkor.ini")), &setup->background);
+    auto* window = new TForm13(setup->module, setup->targets, ProgramSettings(setup->folder.path()),
+                               &setup->background);
     setup->setParent(window);
     window->databaseNameEdit(9)->setFocus();
     screenshots::showActive(window);

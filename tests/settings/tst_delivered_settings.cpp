@@ -1,6 +1,6 @@
 // The delivered settings file and standard theme: every key, the centred button grid, the theme
 // order.
-#include "shell/settings_store.h"
+#include "settings/ini_entry.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

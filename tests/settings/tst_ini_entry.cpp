@@ -1,5 +1,5 @@
 // IniEntry: reads and writes of single keys straight on the settings file.
-#include "shell/settings_store.h"
+#include "settings/ini_entry.h"
 
 #include "platform/error.h"
 

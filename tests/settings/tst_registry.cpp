@@ -1,5 +1,5 @@
 // Registry: the per-user values shared by every running copy of the program.
-#include "shell/registry.h"
+#include "settings/registry.h"
 
 #include "platform/error.h"
 

@@ -1,5 +1,5 @@
 // Value encodings of the settings file and the registry.
-#include "shell/settings_values.h"
+#include "settings/values.h"
 
 #include <QTest>
 

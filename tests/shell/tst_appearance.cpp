@@ -1,7 +1,7 @@
 // Appearance: the quick-button rules, the theme order and the texture and picture fallbacks.
-#include "platform/application.h"
+#include "platform/linux/application.h"
+#include "settings/ini_entry.h"
 #include "shell/appearance.h"
-#include "shell/settings_store.h"
 #include "tests/support/fake_message_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "widgets/setting_color.h"

@@ -1,6 +1,7 @@
 // MainMenus: the whole menu tree of the main window, its commands, shortcuts and captions.
+#include "settings/ini_entry.h"
+#include "settings/program_settings.h"
 #include "shell/main_menus.h"
-#include "shell/settings_store.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QAction>
@@ -169,7 +170,7 @@ void TestMainMenus::init() {
     m_folder = std::make_unique<test::TempProgramFolder>(true);
     QVERIFY(m_folder->isValid());
     m_window = std::make_unique<QMainWindow>();
-    m_menus = new MainMenus(m_window.get(), m_folder->filePath(QStringLiteral("Zlatkor.ini")));
+    m_menus = new MainMenus(m_window.get(), ProgramSettings(m_folder->path()));
 }
 
 void TestMainMenus::cleanup() {

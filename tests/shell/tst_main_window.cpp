@@ -1,17 +1,18 @@
 // THlavni_Formular: creation by the keys, closing, positions, first paint, hints and the layout
 // commands.
-#include "platform/application.h"
-#include "shell/app_state.h"
+#include "command/app_state.h"
+#include "command/command.h"
+#include "platform/linux/application.h"
+#include "settings/ini_entry.h"
+#include "settings/program_settings.h"
+#include "settings/registry.h"
 #include "shell/caption_buttons.h"
-#include "shell/commands.h"
 #include "shell/main_menus.h"
 #include "shell/main_surface.h"
 #include "shell/main_window.h"
 #include "shell/main_window_tray.h"
 #include "shell/move_mode.h"
 #include "shell/picture_layer.h"
-#include "shell/registry.h"
-#include "shell/settings_store.h"
 #include "shell/start_menu.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<TempProgramFolder> m_folder;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<AppState> m_state;
+    std::unique_ptr<ProgramSettings> m_settings;
     MainWindowContext m_context;
 };
 
@@ -104,7 +106,9 @@ void TestMainWindow::init() {
     m_app.setMessageService(&m_fakes->messages);
     m_state = std::make_unique<AppState>();
     m_context = MainWindowContext();
+    m_settings = std::make_unique<ProgramSettings>(m_folder->path());
     m_context.services = m_fakes->services();
+    m_context.settings = m_settings.get();
     m_context.state = m_state.get();
 }
 

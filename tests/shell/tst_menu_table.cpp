@@ -1,5 +1,5 @@
 // Command values and menu texts: months, record databases, tools, picture strips.
-#include "shell/commands.h"
+#include "command/command.h"
 #include "shell/menu_table.h"
 
 #include <QTest>

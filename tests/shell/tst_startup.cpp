@@ -1,9 +1,10 @@
 // Startup: the creation order behind the loading window and the item names reaching the main
 // window.
-#include "platform/application.h"
-#include "record_databases/item_name_targets.h"
-#include "record_databases/item_names_module.h"
-#include "shell/app_state.h"
+#include "command/app_state.h"
+#include "platform/linux/application.h"
+#include "record_databases/module/item_name_targets.h"
+#include "record_databases/module/item_names_module.h"
+#include "settings/program_settings.h"
 #include "shell/loading_window.h"
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
@@ -14,6 +15,7 @@
 #include "widgets/button_look.h"
 #include "widgets/gradient_button.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -61,8 +63,9 @@ void TestStartup::initTestCase() {
 
 void TestStartup::stepsKeepTheProgramOrder() {
     FakeServices fakes;
+    const ProgramSettings settings(QDir::tempPath());
     AppState state;
-    Startup startup(fakes.services(), state);
+    Startup startup(fakes.services(), settings, state);
     QStringList names;
     for (const StartupStep& step : startup.steps())
         names << step.name;
@@ -76,8 +79,9 @@ void TestStartup::runCreatesAndAdvancesOncePerStep() {
     TempProgramFolder folder;
     QVERIFY(folder.isValid());
     FakeServices fakes;
+    const ProgramSettings settings(folder.path());
     AppState state;
-    Startup startup(fakes.services(), state);
+    Startup startup(fakes.services(), settings, state);
     TFormLoad loading(AppState::Version);
     startup.run(&loading);
     const int steps = int(startup.steps().size());

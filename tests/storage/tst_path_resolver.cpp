@@ -22,10 +22,10 @@ private:
 void TestPathResolver::initTestCase() {
     QVERIFY(m_dir.isValid());
     const QDir root(m_dir.path());
-    for (const QString& folder : {"Data/Data01", "RiVa Data"})
+    for (const QString folder : {"Data/Data01", "RiVa Data"})
         QVERIFY(root.mkpath(folder));
-    for (const QString& file : {"Data/Leden.db", "Data/Položky1.db", "Data/Data01/Leden.db",
-                                "RiVa Data/TextData.db", "Data/LEDEN.DB.bak"}) {
+    for (const QString file : {"Data/Leden.db", "Data/Položky1.db", "Data/Data01/Leden.db",
+                               "RiVa Data/TextData.db", "Data/LEDEN.DB.bak"}) {
         QFile f(root.filePath(file));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }

@@ -382,7 +382,7 @@ void TestTemplate::quickTexts() {
 }
 
 void TestTemplate::itemNamesHaveOneEmptyRow() {
-    for (const QString& file : {"Položky1.db", "Položky2.db"}) {
+    for (const QString file : {"Položky1.db", "Položky2.db"}) {
         const RawFile raw(templatePath("Data", file));
         const QList<QStringList> rows = raw.rows("SELECT * FROM data");
         QCOMPARE(rows.size(), 1);
@@ -406,7 +406,7 @@ void TestTemplate::pictures() {
     const QByteArray header = texture.read(30);
     QCOMPARE(header.left(2), QByteArray("BM"));
     QCOMPARE(int(uchar(header.at(28))), 24); // bits per pixel
-    for (const QString& key : {"Cal", "Adr", "Nast", "Tel", "Kalk", "Spt", "Info"})
+    for (const QString key : {"Cal", "Adr", "Nast", "Tel", "Kalk", "Spt", "Info"})
         QVERIFY(QFileInfo(QDir(templateDir()).filePath("Prechod_" + key + ".png")).size() > 0);
     QFile background(QDir(templateDir()).filePath("Pozadi.jpg"));
     QVERIFY(background.open(QIODevice::ReadOnly));

@@ -1,0 +1,41 @@
+#include "shell/window_openers.h"
+
+#include "ledger_window/ledger_openers.h"
+#include "record_databases/module/item_names_module.h"
+#include "record_databases/record_openers.h"
+#include "shell/dispatch.h"
+#include "shell/main_menus.h"
+#include "shell/main_window.h"
+#include "storage/ledger_module.h"
+#include "storage/second_ledger_module.h"
+
+namespace zlatkor {
+
+WindowContext windowContextOf(THlavni_Formular& main, const Services& services,
+                              const ProgramSettings& settings, AppState& state) {
+    WindowContext context;
+    context.services = services;
+    context.settings = &settings;
+    context.state = &state;
+    context.owner = &main;
+    context.background = main.windowBackground();
+    context.mainStatusText = [&main](const QString& text) { main.setStatusText(text); };
+    context.chartMenu = [&main](int kind) { return main.menus()->chartDropDown(kind); };
+    return context;
+}
+
+void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_Formular& main,
+                     const OpenerModules& modules) {
+    if (modules.ledger) {
+        ledger::registerOpeners(dispatch, context, *modules.ledger, modules.quickTexts);
+        dispatch.followModule(*modules.ledger);
+    }
+    if (modules.itemNames) {
+        records::registerOpeners(dispatch, context, *modules.itemNames, *main.menus());
+        dispatch.followModule(*modules.itemNames);
+    }
+    if (modules.secondLedger)
+        dispatch.followModule(*modules.secondLedger);
+}
+
+} // namespace zlatkor

@@ -1,0 +1,34 @@
+// Window openers: the context every opened window is handed, and the one place where each
+// subsystem registers the windows it opens.
+#pragma once
+
+#include "command/window_context.h"
+
+namespace zlatkor {
+
+class AppState;
+class Dispatch;
+class ProgramSettings;
+class TDataModule12;
+class TDataModule2;
+class TDataModule23;
+class TDataModule6;
+class THlavni_Formular;
+
+// The long-lived modules the opened windows work on; not owned, null when not created.
+struct OpenerModules {
+    TDataModule2* ledger = nullptr;
+    TDataModule6* quickTexts = nullptr;
+    TDataModule23* secondLedger = nullptr;
+    TDataModule12* itemNames = nullptr;
+};
+
+// The context of the windows that `main` owns.
+WindowContext windowContextOf(THlavni_Formular& main, const Services& services,
+                              const ProgramSettings& settings, AppState& state);
+
+// Every subsystem's openers into `dispatch`; the modules report to the main window.
+void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_Formular& main,
+                     const OpenerModules& modules);
+
+} // namespace zlatkor
