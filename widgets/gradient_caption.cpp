@@ -22,6 +22,20 @@ bool isDark(const QColor& c) {
     return qGray(c.rgb()) < 150;
 }
 
+// A window's activation reaches the window itself, not its children, so the strip
+// watches the window for it as for the title.
+bool followsWindowEvent(QEvent::Type type) {
+    switch (type) {
+    case QEvent::WindowTitleChange:
+    case QEvent::ActivationChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 GradientCaption::GradientCaption(QWidget* parent) : QWidget(parent) {
@@ -96,7 +110,7 @@ bool GradientCaption::event(QEvent* event) {
 }
 
 bool GradientCaption::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_watched && event->type() == QEvent::WindowTitleChange)
+    if (watched == m_watched && followsWindowEvent(event->type()))
         update();
     if (watched == m_host && event->type() == QEvent::Resize)
         placeInHost();
@@ -106,6 +120,8 @@ bool GradientCaption::eventFilter(QObject* watched, QEvent* event) {
 void GradientCaption::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, m_cache.pixmap(size(), currentGradient()));
+    if (!showsTitle())
+        return;
     p.setPen(textColor());
     const QRect textRect = rect().adjusted(6, 0, -6, 0);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width());
@@ -141,6 +157,10 @@ void GradientCaption::setHostMargin(int top) {
     margins.setTop(margins.top() - m_hostMargin + top);
     m_hostMargin = top;
     m_host->setContentsMargins(margins);
+}
+
+bool GradientCaption::showsTitle() const {
+    return window() && window()->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
 bool GradientCaption::windowIsActive() const {

@@ -8,10 +8,11 @@
 
 namespace zlatkor {
 
-// Shows the window's title in bold on a gradient from the start colour to the
-// window colour, paler while the window is inactive. It follows the title of its
-// window by itself; the caller switches it on or off and sets the start colour
-// (from `GradientCaption1` and `GradientColor`).
+// A gradient from the start colour to the window colour, paler while the window is
+// inactive. The title is written on it, in bold, only where no system title bar shows it
+// already (a frameless window); it follows the title and the activation of its window by
+// itself. The caller switches it on or off and sets the start colour (from
+// `GradientCaption1` and `GradientColor`).
 class GradientCaption : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     QColor startColor() const { return m_startColor; }
 
     QString text() const;
+    // Whether the strip writes the title: not under a title bar of the window manager.
+    bool showsTitle() const;
     // The gradient drawn in the current activation state.
     Gradient currentGradient() const;
     QColor textColor() const;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -20,6 +21,27 @@ int distance(const QColor& a, const QColor& b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
+// What the screen shows at the strip's left end: the window's backing store, not a fresh
+// rendering as grab() would make.
+QColor onScreen(const GradientCaption* caption) {
+    QWidget* window = caption->window();
+    const QPoint at = caption->mapTo(window, QPoint(0, caption->height() - 2));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
+}
+
+// Pixels of the strip's dark left part bright enough to be the title's white letters.
+int titlePixels(GradientCaption* caption) {
+    const QImage img = caption->grab().toImage();
+    int bright = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < 80; ++x)
+            bright += qGray(img.pixel(x, y)) > 200;
+    return bright;
+}
+
 } // namespace
 
 class TestGradientCaption : public QObject {
@@ -31,6 +53,9 @@ private slots:
     void switchingOffGivesTheSpaceBack();
     void paintsFromStartToWindowColour();
     void inactiveWindowIsPaler();
+    void screenFollowsTheActiveWindow();
+    void titleOnlyWithoutSystemTitleBar_data();
+    void titleOnlyWithoutSystemTitleBar();
     void textContrastsWithStartColour();
 };
 
@@ -121,6 +146,49 @@ void TestGradientCaption::inactiveWindowIsPaler() {
     const QColor inactive = caption->grab().toImage().pixelColor(0, caption->height() - 2);
     QVERIFY(distance(inactive, QColor(230, 230, 230)) < distance(active, QColor(230, 230, 230)));
     QVERIFY(inactive.hsvSaturation() < active.hsvSaturation());
+}
+
+void TestGradientCaption::screenFollowsTheActiveWindow() {
+    const QColor start(0, 0, 128);
+    QMainWindow main;
+    QDialog dialog;
+    GradientCaption* captions[] = {GradientCaption::attachTo(&main),
+                                   GradientCaption::attachTo(&dialog)};
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
+        window->setPalette(QPalette(QColor(230, 230, 230)));
+        window->resize(300, 100);
+    }
+    for (GradientCaption* caption : captions)
+        caption->setStartColor(start);
+    showActive(&main);
+    QTRY_COMPARE(onScreen(captions[0]), start);
+
+    showActive(&dialog);
+    QTRY_COMPARE(onScreen(captions[1]), start);
+    QTRY_VERIFY(onScreen(captions[0]) != start);
+
+    showActive(&main);
+    QTRY_COMPARE(onScreen(captions[0]), start);
+    QTRY_VERIFY(onScreen(captions[1]) != start);
+}
+
+void TestGradientCaption::titleOnlyWithoutSystemTitleBar_data() {
+    QTest::addColumn<bool>("frameless");
+    QTest::newRow("under the window manager's title bar") << false;
+    QTest::newRow("frameless window") << true;
+}
+
+void TestGradientCaption::titleOnlyWithoutSystemTitleBar() {
+    QFETCH(bool, frameless);
+    QDialog dialog;
+    dialog.setWindowFlag(Qt::FramelessWindowHint, frameless);
+    dialog.setWindowTitle(QStringLiteral("WWWW MMMM"));
+    GradientCaption* caption = GradientCaption::attachTo(&dialog);
+    caption->setStartColor(QColor(0, 0, 128));
+    dialog.resize(400, 100);
+    showActive(&dialog);
+    QCOMPARE(caption->showsTitle(), frameless);
+    QCOMPARE(titlePixels(caption) > 0, frameless);
 }
 
 void TestGradientCaption::textContrastsWithStartColour() {
