@@ -59,8 +59,8 @@ void TDataModule2::setFilterOn(bool on) {
     m_table.setFiltered(on);
 }
 
-void TDataModule2::setMarks(const QSet<int>& runningNumbers) {
-    m_marks = runningNumbers;
+void TDataModule2::setMarks(const QSet<Bookmark>& rows) {
+    m_marks = rows;
     if (m_filterOn)
         m_table.refilter();
 }
@@ -68,8 +68,7 @@ void TDataModule2::setMarks(const QSet<int>& runningNumbers) {
 bool TDataModule2::FiltrujZaznam(const Table& table, int storedRow) const {
     if (!m_filterOn)
         return true;
-    // An unnumbered row reads as 0, as an empty short field does.
-    return m_marks.contains(table.valueAt(storedRow, ledgerField::Number).toInt());
+    return m_marks.contains(table.bookmarkAt(storedRow));
 }
 
 void TDataModule2::announceAndRethrow(const QString& message,

@@ -34,11 +34,12 @@ public:
     void ReCalc();
     const MoneySum& total() const { return m_total; }
 
-    // Show-only-marked filter: while on, a row passes when its `Kratky - Short` is marked.
+    // Show-only-marked filter: while on, a row passes when it is marked. Marks are the rows'
+    // bookmarks: the running number is rewritten by every activation, a row's identity never.
     void setFilterOn(bool on);
     bool filterOn() const { return m_filterOn; }
-    void setMarks(const QSet<int>& runningNumbers); // refilters when the filter is on
-    const QSet<int>& marks() const { return m_marks; }
+    void setMarks(const QSet<Bookmark>& rows); // refilters when the filter is on
+    const QSet<Bookmark>& marks() const { return m_marks; }
     bool FiltrujZaznam(const Table& table, int storedRow) const; // the filter decision
 
     static TotalColor colorOf(const MoneySum& total);
@@ -63,7 +64,7 @@ private:
     QString m_rememberedName;
     MoneySum m_total;
     bool m_filterOn = false;
-    QSet<int> m_marks;
+    QSet<Bookmark> m_marks;
 };
 
 } // namespace zlatkor

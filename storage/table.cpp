@@ -83,6 +83,7 @@ struct Table::Impl {
     void applyBuffer(StoredRow& row, const QVector<QVariant>& values, const QVector<int>& columns);
     void postEdit();
     void postInsert();
+    void leaveRow(int* target = nullptr);
     bool needsRenumber(qint64& order) const;
     void writeInsertWithRenumber(const QVector<int>& columns, const QVector<QVariant>& values,
                                  qint64 order, qint64& rowid);
@@ -306,6 +307,19 @@ void Table::Impl::postInsert() {
     finishPost();
 }
 
+// Leaving the current row as a data-aware dataset does: a new row nobody filled in is dropped,
+// anything else pending is written. `target`, a stored position, keeps pointing at its row.
+void Table::Impl::leaveRow(int* target) {
+    if (state != State::Insert || !changedColumns().isEmpty()) {
+        q->post();
+        return;
+    }
+    const int dropped = current;
+    q->cancel();
+    if (target && *target > dropped)
+        --*target;
+}
+
 void Table::Impl::finishPost() {
     const bool wasChanged =
         std::find(changed.begin(), changed.end(), 1) != changed.end() || state == State::Insert;
@@ -490,7 +504,7 @@ const FieldDef& Table::fieldDef(int index) const {
 
 void Table::first() {
     d->requireOpen();
-    post();
+    d->leaveRow();
     d->setCurrent(d->visible.storedOf(0));
     d->bof = true;
     if (d->notifying())
@@ -499,7 +513,7 @@ void Table::first() {
 
 void Table::last() {
     d->requireOpen();
-    post();
+    d->leaveRow();
     d->setCurrent(d->visible.storedOf(d->visible.count() - 1));
     d->eof = true;
     if (d->notifying())
@@ -508,8 +522,8 @@ void Table::last() {
 
 void Table::next() {
     d->requireOpen();
-    post();
-    const int target = d->visible.storedOf(d->visible.visibleOf(d->current) + 1);
+    int target = d->visible.storedOf(d->visible.visibleOf(d->current) + 1);
+    d->leaveRow(&target);
     if (d->current < 0 || target < 0) {
         d->eof = true;
         return;
@@ -521,8 +535,8 @@ void Table::next() {
 
 void Table::prior() {
     d->requireOpen();
-    post();
-    const int target = d->visible.storedOf(d->visible.visibleOf(d->current) - 1);
+    int target = d->visible.storedOf(d->visible.visibleOf(d->current) - 1);
+    d->leaveRow(&target);
     if (d->current < 0 || target < 0) {
         d->bof = true;
         return;
@@ -554,8 +568,10 @@ int Table::recNo() const {
 
 void Table::setRecNo(int recNo) {
     d->requireOpen();
-    post();
-    const int target = d->visible.storedOf(recNo - 1);
+    int target = d->visible.storedOf(recNo - 1);
+    if (target == d->current && d->state == State::Insert)
+        return; // staying on the new row does not leave it
+    d->leaveRow(&target);
     if (target < 0)
         return;
     d->setCurrent(target);
@@ -686,6 +702,10 @@ Table::State Table::state() const {
     return d->state;
 }
 
+bool Table::isModified() const {
+    return d->editing() && !d->changedColumns().isEmpty();
+}
+
 void Table::edit() {
     d->requireOpen();
     if (d->editing())
@@ -702,7 +722,7 @@ void Table::edit() {
 
 void Table::insert() {
     d->requireOpen();
-    post();
+    d->leaveRow();
     const int position = d->current >= 0 ? d->current : d->rows.size();
     const int visibleRow = d->visible.visibleInsertPosition(position);
     if (d->announceRows())
@@ -722,7 +742,7 @@ void Table::insert() {
 
 void Table::append() {
     d->requireOpen();
-    post();
+    d->leaveRow();
     d->setCurrent(-1); // insert() then places the row after the last one
     insert();
 }
@@ -812,9 +832,13 @@ Bookmark Table::bookmark() const {
     return d->current < 0 ? NoBookmark : d->rows.at(d->current).rowid;
 }
 
+Bookmark Table::bookmarkAt(int storedRow) const {
+    return storedRow >= 0 && storedRow < d->rows.size() ? d->rows.at(storedRow).rowid : NoBookmark;
+}
+
 bool Table::gotoBookmark(Bookmark bookmark) {
     d->requireOpen();
-    post();
+    d->leaveRow();
     if (!bookmarkValid(bookmark))
         return false;
     d->setCurrent(d->rows.indexOfRowid(bookmark, d->current));

@@ -101,6 +101,10 @@ public:
 
     // --- editing -------------------------------------------------------------
     State state() const;
+    // Values set on the pending row that differ from what is stored.
+    bool isModified() const;
+    // Moving to another row (first … setRecNo, gotoBookmark, insert, append) writes a pending
+    // row, except a new row nobody filled in: that one is dropped.
     void edit();   // current row into Edit state; on an empty table behaves as append()
     void insert(); // new empty row above the current row (Insert state)
     void append(); // new empty row after the last row (Insert state)
@@ -119,8 +123,9 @@ public:
     void writeCells(const QVector<CellWrite>& cells);
 
     // --- bookmarks -----------------------------------------------------------
-    Bookmark bookmark() const;            // NoBookmark when empty
-    bool gotoBookmark(Bookmark bookmark); // false when the row is gone or hidden
+    Bookmark bookmark() const;                // NoBookmark when empty
+    Bookmark bookmarkAt(int storedRow) const; // NoBookmark for a new row not written yet
+    bool gotoBookmark(Bookmark bookmark);     // false when the row is gone or hidden
     bool bookmarkValid(Bookmark bookmark) const;
 
     // --- filter --------------------------------------------------------------
