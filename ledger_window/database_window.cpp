@@ -1,6 +1,7 @@
 #include "ledger_window/database_window.h"
 
 #include "command/app_state.h"
+#include "ledger_window/activation_gate.h"
 #include "ledger_window/clock_label.h"
 #include "ledger_window/database_kind.h"
 #include "ledger_window/delete_dialog.h"
@@ -63,6 +64,8 @@ TForm3::TForm3(int kind, TDataModule2& ledger, TDataModule6* quickTexts,
         m_context.settings->section(QStringLiteral("SetMesice"))
             .writeString(QStringLiteral("Directory"), settingsFile());
     });
+    m_activationGate = new ActivationGate(this);
+    m_placement = new PlacementTracker(this);
     buildContents();
     connectParts();
     setPlacementRemembered(false);
@@ -96,6 +99,7 @@ void TForm3::buildContents() {
 
     const QStringList texts = m_quickTexts ? m_quickTexts->texts() : QStringList();
     m_grid = new LedgerGrid(m_ledger, *services.messages, today(), texts, this);
+    m_grid->restoreColumnWidths(readColumnWidths(*m_context.settings));
     column->addWidget(m_grid, 1);
     m_statusBar = new LedgerStatusBar(this);
     column->addWidget(m_statusBar);
@@ -187,12 +191,15 @@ void TForm3::FormActivate() {
     m_grid->setLedgerYear(m_kind == DatabaseKind::PreviousYear ? today.year() - 1 : today.year());
     m_statusBar->setPanelText(LedgerStatusBar::DatePanel, formatDate(today));
 
-    if (table.isOpen())
+    // A row being typed (a message box about it has just closed) is neither written nor
+    // filled in by the walks; the next activation catches up.
+    const bool rowPending = table.isOpen() && table.state() != Table::State::Browse;
+    if (table.isOpen() && !rowPending)
         reported([&] { activationWalk(table, automaticSupplement); });
     m_grid->setBackgroundColour(readGridBackground(m_section));
     // The placement is set by the opener before the window shows; Qt follows resizes itself.
     applyKindParts();
-    if (insertsRegularPayments(m_kind) && m_payments)
+    if (insertsRegularPayments(m_kind) && m_payments && !rowPending)
         m_payments(tableNumber(QFileInfo(m_ledger.tableName()).fileName()));
 
     showCurrentRow();
@@ -256,10 +263,14 @@ void TForm3::showHint(const QString& hint) {
 bool TForm3::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        FormActivate();
+        if (m_activationGate->takeDue())
+            FormActivate();
         break;
     case QEvent::Show:
         FormPaint();
+        break;
+    case QEvent::Resize:
+        fixMaximisedBorder();
         break;
     case QEvent::StatusTip: // reaches here only when no hint router took it
         showHint(static_cast<QStatusTipEvent*>(event)->tip());
@@ -301,14 +312,39 @@ void TForm3::setPlacementRemembered(bool on) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, on);
     setSizeGripEnabled(on);
     setMinimumSize(MinimumWidth, MinimumHeight);
-    if (on) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(defaultPlacementSize());
-        restorePlacement(*m_context.settings, this);
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    } else {
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!on) {
         setWindowState(windowState() | Qt::WindowMaximized);
+        fixMaximisedBorder();
+        return;
     }
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (const std::optional<WindowPlacement> stored = readPlacement(*m_context.settings))
+        m_placement->apply(*stored);
+    else
+        resize(defaultPlacementSize());
+}
+
+// Without the placement option the maximised window keeps its size: once the window manager
+// has maximised it, that size is fixed.
+void TForm3::fixMaximisedBorder() {
+    if (m_placementRemembered || !isVisible() || !(windowState() & Qt::WindowMaximized))
+        return;
+    setFixedSize(size());
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fixMaximisedBorder();
+}
+
+void TForm3::savePlacement() {
+    reported([this] {
+        if (m_placementRemembered)
+            writePlacement(*m_context.settings, m_placement->placement());
+        writeColumnWidths(*m_context.settings, m_grid->columnWidths());
+    });
 }
 
 // --- commands -------------------------------------------------------------------------
@@ -383,9 +419,12 @@ void TForm3::moveTo(LedgerToolBar::Button which) {
 
 void TForm3::writePendingEdit() {
     m_grid->commitPendingEdit();
-    const Table& table = m_ledger.table();
-    if (table.isOpen() &&
-        (table.state() == Table::State::Edit || table.state() == Table::State::Insert))
+    Table& table = m_ledger.table();
+    if (!table.isOpen())
+        return;
+    if (table.state() == Table::State::Insert && !table.isModified())
+        table.cancel(); // a new row nobody filled in is not written
+    else if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
         m_ledger.postRow();
 }
 
@@ -470,8 +509,7 @@ void TForm3::done(int result) {
     }
     m_closing = true;
     closingChecks();
-    if (m_placementRemembered)
-        savePlacement(*m_context.settings, this);
+    savePlacement();
     m_context.state->DtVisFalse();
     m_context.state->databaseHintPanel = {};
     m_closed = true;

@@ -15,12 +15,14 @@
 
 namespace zlatkor {
 
+class ActivationGate;
 class LedgerGrid;
 class LedgerMenus;
 class LedgerSettingsMenu;
 class LedgerStatusBar;
 class TDataModule2;
 class TDataModule6;
+class PlacementTracker;
 class TextBar;
 
 // Works on the current table of TDataModule2, which the opener has selected with
@@ -42,15 +44,17 @@ public:
            QWidget* parent = nullptr);
     ~TForm3() override;
 
-    // The opener's placement option (`MenOkn`): on, the window is resizable and remembers
-    // its placement per user; off, it opens maximised. Set before showing.
+    // The opener's placement option (`MenOkn`): on, the window is resizable and comes back
+    // with the size, position and maximised state the user left it in; off, it opens
+    // maximised with a fixed border. Set before showing. Column widths are remembered always.
     void setPlacementRemembered(bool on);
     bool placementRemembered() const { return m_placementRemembered; }
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
     void setPaymentsHook(PaymentsHook hook) { m_payments = std::move(hook); }
 
-    // The activation sequence; runs every time the window becomes active.
+    // The activation sequence; runs on the first show and whenever the window becomes active
+    // again after another window of the program. A pending row is left alone.
     void FormActivate();
     // What each paint does: the `RunFrm` flag, the caption into panel 0, the status bar.
     void FormPaint();
@@ -84,10 +88,13 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize defaultPlacementSize() const;
+    void fixMaximisedBorder();
+    void savePlacement();
 
     void buildContents();
     void connectParts();
@@ -113,6 +120,8 @@ private:
     LedgerStatusBar* m_statusBar = nullptr;
     LedgerMenus* m_menus = nullptr;
     LedgerSettingsMenu* m_settingsMenu = nullptr;
+    ActivationGate* m_activationGate = nullptr;
+    PlacementTracker* m_placement = nullptr;
     ColourChooser m_chooseColour;
     PaymentsHook m_payments;
     BusyCursor m_moduleBusy;

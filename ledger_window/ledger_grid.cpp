@@ -6,6 +6,7 @@
 #include "platform/message_service.h"
 #include "storage/formatting.h"
 #include "storage/ledger_module.h"
+#include "storage/ledger_walks.h"
 #include "storage/table_model.h"
 
 #include <QApplication>
@@ -16,11 +17,16 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace zlatkor {
 
 namespace {
 const QString WidestDate = QStringLiteral("88.88.8888");
-const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč
+const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč: the least width
+constexpr int LeastTextWidth = 80;
+// Beyond this many changed rows the amounts are not measured one by one.
+constexpr int MeasuredRows = 2000;
 } // namespace
 
 LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
@@ -47,11 +53,25 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
     // The header reads clicks near a row's edge as the grip of a (fixed) size and drops
     // them: take every click on the mark column ourselves.
     verticalHeader()->viewport()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &LedgerGrid::onFocusChanged);
+    // The application outlives the grid: the connection ends before the grid's parts go.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &LedgerGrid::onFocusChanged);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &LedgerGrid::columnResized);
+    connect(m_gridModel, &QAbstractItemModel::modelReset, this,
+            [this] { fitAmounts(0, m_gridModel->rowCount() - 1); });
+    connect(m_gridModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fitAmounts(first, last); });
+    connect(m_gridModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    fitAmounts(from.row(), to.row());
+            });
+    fitAmounts(0, m_gridModel->rowCount() - 1);
     followTable();
 }
 
-LedgerGrid::~LedgerGrid() = default;
+LedgerGrid::~LedgerGrid() {
+    disconnect(m_focusWatch);
+}
 
 void LedgerGrid::setUpLook() {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,8 +91,9 @@ void LedgerGrid::setUpLook() {
 
     QHeaderView* columns = horizontalHeader();
     columns->setHighlightSections(false);
-    columns->setSectionResizeMode(QHeaderView::Fixed);
-    columns->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(false);
+    columns->setMinimumSectionSize(24);
 
     // Uniform rows: the header never measures row contents, so 32 000 rows cost nothing.
     QHeaderView* rows = verticalHeader();
@@ -96,8 +117,12 @@ void LedgerGrid::sizeColumns() {
     const int dateWidth =
         qMax(probe.sizeHint().width(), metrics.horizontalAdvance(WidestDate) + margin);
     const int amountWidth = metrics.horizontalAdvance(formatTotal(WidestAmount)) + margin;
-    setColumnWidth(DateColumn, dateWidth);
-    setColumnWidth(AmountColumn, amountWidth);
+    {
+        QScopedValueRollback<bool> guard(m_layingOut, true);
+        setColumnWidth(DateColumn, dateWidth);
+        setColumnWidth(AmountColumn, amountWidth);
+    }
+    fillTextColumn();
 
     const int rowHeight = metrics.height() + 6;
     verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -108,8 +133,84 @@ void LedgerGrid::sizeColumns() {
 
 void LedgerGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         sizeColumns();
+        fitAmounts(0, m_gridModel->rowCount() - 1);
+    }
+}
+
+void LedgerGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fillTextColumn();
+}
+
+// The informative text takes the width the date and the amount leave.
+void LedgerGrid::fillTextColumn() {
+    QScopedValueRollback<bool> guard(m_layingOut, true);
+    const int rest = viewport()->width() - columnWidth(DateColumn) - columnWidth(AmountColumn);
+    setColumnWidth(TextColumn, std::max(LeastTextWidth, rest));
+}
+
+// The user drags a column's right edge; dragging the text column's edge moves the amount's.
+void LedgerGrid::columnResized(int column, int, int newWidth) {
+    if (m_layingOut)
+        return;
+    if (column == TextColumn) {
+        QScopedValueRollback<bool> guard(m_layingOut, true);
+        const int rest = viewport()->width() - columnWidth(DateColumn) - newWidth;
+        setColumnWidth(AmountColumn, std::max(horizontalHeader()->minimumSectionSize(), rest));
+    }
+    fillTextColumn();
+}
+
+// Widens the amount column (never narrows it) so that the amounts of these rows show whole.
+void LedgerGrid::fitAmounts(int firstRow, int lastRow) {
+    const Table& table = m_module.table();
+    const int field = table.isOpen() ? table.fieldIndex(ledgerField::Amount) : -1;
+    if (field < 0 || lastRow < firstRow)
+        return;
+    if (lastRow - firstRow >= MeasuredRows) {
+        firstRow = 0;
+        lastRow = table.recordCount() - 1;
+    }
+    // The longest text belongs to the greatest or to the least amount.
+    qint64 least = 0;
+    qint64 greatest = 0;
+    for (int row = firstRow; row <= lastRow && row < table.recordCount(); ++row) {
+        const qint64 units = table.valueAt(table.storedRowOfVisible(row), field).toLongLong();
+        least = std::min(least, units);
+        greatest = std::max(greatest, units);
+    }
+    const QFontMetrics metrics(font());
+    const int margin =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+    int needed = 0;
+    for (qint64 units : {least, greatest})
+        needed = std::max(needed,
+                          metrics.horizontalAdvance(formatTotal(Money::fromUnits(units))) + margin);
+    if (needed <= columnWidth(AmountColumn))
+        return;
+    {
+        QScopedValueRollback<bool> guard(m_layingOut, true);
+        setColumnWidth(AmountColumn, needed);
+    }
+    fillTextColumn();
+}
+
+QByteArray LedgerGrid::columnWidths() const {
+    return horizontalHeader()->saveState();
+}
+
+void LedgerGrid::restoreColumnWidths(const QByteArray& widths) {
+    if (widths.isEmpty())
+        return;
+    {
+        QScopedValueRollback<bool> guard(m_layingOut, true);
+        horizontalHeader()->restoreState(widths);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    fitAmounts(0, m_gridModel->rowCount() - 1);
+    fillTextColumn();
 }
 
 void LedgerGrid::rebuildPickLists(const QDate& today, const QStringList& quickTexts) {
@@ -132,12 +233,12 @@ int LedgerGrid::ledgerYear() const {
     return m_delegate->ledgerYear();
 }
 
-QSet<int> LedgerGrid::marks() const {
+QSet<Bookmark> LedgerGrid::marks() const {
     return m_gridModel->marks();
 }
 
-void LedgerGrid::setMarks(const QSet<int>& runningNumbers) {
-    m_gridModel->setMarks(runningNumbers);
+void LedgerGrid::setMarks(const QSet<Bookmark>& rows) {
+    m_gridModel->setMarks(rows);
 }
 
 bool LedgerGrid::isRowMarked(int row) const {
@@ -277,10 +378,55 @@ void LedgerGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
         break;
+    case Qt::Key_Down:
+        if (plain && !isEditingCell() && appendBelowLastRow())
+            return;
+        break;
+    case Qt::Key_Escape:
+        // Not in a cell: Esc drops the pending row, a new one altogether.
+        if (plain && !isEditingCell() && m_module.table().isOpen() &&
+            m_module.table().state() != Table::State::Browse) {
+            m_module.table().cancel();
+            return;
+        }
+        break;
     default:
         break;
     }
+    startRowFromKey(event);
     QTableView::keyPressEvent(event);
+}
+
+bool LedgerGrid::onUntouchedNewRow() const {
+    const Table& table = m_module.table();
+    return table.state() == Table::State::Insert && !table.isModified();
+}
+
+// Typing into an empty table starts a row; the view then opens the editor with the key.
+bool LedgerGrid::startRowFromKey(const QKeyEvent* event) {
+    Table& table = m_module.table();
+    const QString text = event->text();
+    if (!table.isOpen() || !table.isEmpty() || text.isEmpty() || !text.at(0).isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    table.append();
+    setCurrentIndex(m_gridModel->index(m_tableModel->currentRow(), DateColumn));
+    return true;
+}
+
+// Down on the last row adds a row below it, unless that row is a new one nobody filled in.
+bool LedgerGrid::appendBelowLastRow() {
+    Table& table = m_module.table();
+    const QModelIndex current = currentIndex();
+    if (!table.isOpen() || !current.isValid() || current.row() != m_gridModel->rowCount() - 1)
+        return false;
+    if (onUntouchedNewRow())
+        return true;
+    table.append();
+    const QModelIndex cell = m_gridModel->index(m_tableModel->currentRow(), current.column());
+    setCurrentIndex(cell);
+    scrollTo(cell);
+    return true;
 }
 
 void LedgerGrid::contextMenuEvent(QContextMenuEvent* event) {

@@ -48,9 +48,9 @@ public:
     void setLedgerYear(int year);
     int ledgerYear() const;
 
-    // Marks keyed by the rows' `Kratky - Short`; they live as long as the grid.
-    QSet<int> marks() const;
-    void setMarks(const QSet<int>& runningNumbers);
+    // Marks keyed by the rows' bookmarks; they live as long as the grid.
+    QSet<Bookmark> marks() const;
+    void setMarks(const QSet<Bookmark>& rows);
     bool isRowMarked(int row) const;
     void toggleMark(int row); // also by a click in the mark column and by Space
 
@@ -63,7 +63,13 @@ public:
 
     // "Přidat nad položku": an empty row above the current one with its date cell in
     // editing. The Insert key calls this too, so the window's entry should call it as well.
+    // A new row nobody fills in is dropped when the cursor leaves it (the table does so).
     void insertRowAbove();
+
+    // The user's column widths, to be remembered with the window's placement; restoring keeps
+    // the informative text filling the rest and the amounts fitting.
+    QByteArray columnWidths() const;
+    void restoreColumnWidths(const QByteArray& widths);
 
     // The cell being edited: write it (as when leaving the cell) or drop what was typed.
     bool isEditingCell() const;
@@ -74,7 +80,7 @@ public:
     TableModel* tableModel() const { return m_tableModel; }
 
 signals:
-    void marksChanged(const QSet<int>& runningNumbers);
+    void marksChanged(const QSet<Bookmark>& rows);
     void deleteRequested(); // Ctrl+Delete: the window asks its delete confirmation
     void focusEntered();    // the focus came into the grid from outside (the total is recomputed)
 
@@ -83,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -90,6 +97,12 @@ protected:
 private:
     void setUpLook();
     void sizeColumns();
+    void fillTextColumn();
+    void columnResized(int column, int oldWidth, int newWidth);
+    void fitAmounts(int firstRow, int lastRow);
+    bool startRowFromKey(const QKeyEvent* event);
+    bool appendBelowLastRow();
+    bool onUntouchedNewRow() const;
     void followTable();
     void toggleMarkAt(int row);
     void moveToNextCell();
@@ -102,7 +115,9 @@ private:
     std::unique_ptr<PickLists> m_pickLists;
     LedgerCellDelegate* m_delegate = nullptr;
     QMenu* m_gridMenu = nullptr;
+    QMetaObject::Connection m_focusWatch;
     bool m_syncing = false;
+    bool m_layingOut = false;
 };
 
 } // namespace zlatkor

@@ -36,6 +36,8 @@ LedgerGridModel::LedgerGridModel(TDataModule2& module, QObject* parent)
     connect(this, &QAbstractItemModel::modelReset, this, &LedgerGridModel::followCurrentRow);
     connect(this, &QAbstractItemModel::rowsInserted, this, &LedgerGridModel::followCurrentRow);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &LedgerGridModel::followCurrentRow);
+    // The file may give a deleted row's bookmark to the next new row: its mark goes with it.
+    connect(&m_module.table(), &Table::rowAboutToBeRemoved, this, &LedgerGridModel::forgetMark);
 }
 
 int LedgerGridModel::fieldIndex(const QString& name) const {
@@ -59,11 +61,11 @@ QColor LedgerGridModel::rowColour(int row) const {
     return colorFromSetting(int(colour), QColor(Qt::black));
 }
 
-int LedgerGridModel::runningNumber(int row) const {
-    if (row < 0 || row >= rowCount() || fieldIndex(ledgerField::Number) < 0)
-        return -1;
-    // An unnumbered row counts as 0, as the marked-rows filter reads it.
-    return storedValue(row, ledgerField::Number).toInt();
+Bookmark LedgerGridModel::rowKey(int row) const {
+    const Table& table = m_module.table();
+    if (row < 0 || row >= rowCount() || !table.isOpen())
+        return NoBookmark;
+    return table.bookmarkAt(table.storedRowOfVisible(row));
 }
 
 int LedgerGridModel::fieldSize(int column) const {
@@ -137,21 +139,29 @@ bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, i
 bool LedgerGridModel::isMarked(int row) const {
     if (m_marks.isEmpty())
         return false;
-    const int key = runningNumber(row);
-    return key >= 0 && m_marks.contains(key);
+    const Bookmark key = rowKey(row);
+    return key != NoBookmark && m_marks.contains(key);
 }
 
 void LedgerGridModel::toggleMark(int row) {
-    const int key = runningNumber(row);
-    if (key < 0)
+    const Bookmark key = rowKey(row);
+    if (key == NoBookmark)
         return;
     m_marks.toggle(key);
     markRowChanged(row);
     emit marksChanged(m_marks.all());
 }
 
-void LedgerGridModel::setMarks(const QSet<int>& runningNumbers) {
-    if (!m_marks.set(runningNumbers))
+void LedgerGridModel::forgetMark(int row) {
+    QSet<Bookmark> rest = m_marks.all();
+    if (!rest.remove(rowKey(row)))
+        return;
+    m_marks.set(rest); // the row is leaving: nothing to repaint
+    emit marksChanged(m_marks.all());
+}
+
+void LedgerGridModel::setMarks(const QSet<Bookmark>& rows) {
+    if (!m_marks.set(rows))
         return;
     repaintAllMarks();
     emit marksChanged(m_marks.all());

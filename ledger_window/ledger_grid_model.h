@@ -42,23 +42,23 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     QColor rowColour(int row) const;
-    int runningNumber(
-        int row) const; // `Kratky - Short` of a visible row (0 when empty), -1 when no row
+    Bookmark rowKey(int row) const;  // what marks a visible row; NoBookmark for a new row
     int fieldSize(int column) const; // characters a text column holds, 0 when unlimited
 
     bool isMarked(int row) const;
     void toggleMark(int row);
-    QSet<int> marks() const { return m_marks.all(); }
-    void setMarks(const QSet<int>& runningNumbers);
+    QSet<Bookmark> marks() const { return m_marks.all(); }
+    void setMarks(const QSet<Bookmark>& rows);
 
 signals:
-    void marksChanged(const QSet<int>& runningNumbers);
+    void marksChanged(const QSet<Bookmark>& rows);
     void writeFailed(const QString& message); // the storage engine refused a write
 
 private:
     int fieldIndex(const QString& name) const;
     QVariant storedValue(int row, const QString& field) const;
     void markRowChanged(int row);
+    void forgetMark(int row);
     void repaintAllMarks();
     void followCurrentRow();
 

@@ -2,17 +2,17 @@
 
 namespace zlatkor {
 
-bool RowMarks::toggle(int runningNumber) {
-    if (m_marks.remove(runningNumber))
+bool RowMarks::toggle(Bookmark row) {
+    if (m_marks.remove(row))
         return false;
-    m_marks.insert(runningNumber);
+    m_marks.insert(row);
     return true;
 }
 
-bool RowMarks::set(const QSet<int>& runningNumbers) {
-    if (runningNumbers == m_marks)
+bool RowMarks::set(const QSet<Bookmark>& rows) {
+    if (rows == m_marks)
         return false;
-    m_marks = runningNumbers;
+    m_marks = rows;
     return true;
 }
 

@@ -1,5 +1,7 @@
-// RowMarks: the set of marked rows of a ledger grid, keyed by the rows' running numbers.
+// RowMarks: the set of marked rows of a ledger grid, keyed by the rows' bookmarks.
 #pragma once
+
+#include "storage/table.h"
 
 #include <QSet>
 
@@ -7,16 +9,18 @@ namespace zlatkor {
 
 class RowMarks {
 public:
-    bool contains(int runningNumber) const { return m_marks.contains(runningNumber); }
+    // A row's bookmark, not its running number: the activation renumbers the rows and new rows
+    // have none, but a row keeps its bookmark while the table is open.
+    bool contains(Bookmark row) const { return m_marks.contains(row); }
     // Marks an unmarked row and unmarks a marked one; returns whether it is marked now.
-    bool toggle(int runningNumber);
+    bool toggle(Bookmark row);
     // Replaces all marks; returns whether anything changed.
-    bool set(const QSet<int>& runningNumbers);
-    const QSet<int>& all() const { return m_marks; }
+    bool set(const QSet<Bookmark>& rows);
+    const QSet<Bookmark>& all() const { return m_marks; }
     bool isEmpty() const { return m_marks.isEmpty(); }
 
 private:
-    QSet<int> m_marks;
+    QSet<Bookmark> m_marks;
 };
 
 } // namespace zlatkor

@@ -37,6 +37,8 @@ QColor textColour(LedgerGridFixture& f, int row, int column) {
     return f.grid->model()->data(f.cell(row, column), Qt::ForegroundRole).value<QColor>();
 }
 
+enum MarkChange { NoChange, DeleteMarked, DeleteMarkedAndAdd, Renumber, InsertAtTop };
+
 QVector<LedgerRow> manyRows(int count) {
     QVector<LedgerRow> rows;
     rows.reserve(count);
@@ -53,10 +55,14 @@ class TestLedgerGrid : public QObject {
 private slots:
     void initTestCase() { pinTestEnvironment(); }
     void columnsAndTexts();
+    void amountColumnFitsTheWidestAmount_data();
+    void amountColumnFitsTheWidestAmount();
+    void columnsResizeAndAreRestored();
     void rowColour_data();
     void rowColour();
     void marksByClickAndSpace();
-    void marksFollowTheRunningNumber();
+    void marksStayOnTheirRows_data();
+    void marksStayOnTheirRows();
     void setMarksRepaintsAndReports();
     void gridAndTableStayInStep();
     void writingAnotherRowLeavesTheTableWhereItIs();
@@ -100,6 +106,63 @@ void TestLedgerGrid::columnsAndTexts() {
     QVERIFY(header->sectionSize(1) > 600);
 }
 
+void TestLedgerGrid::amountColumnFitsTheWidestAmount_data() {
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<bool>("written"); // typed after the grid showed, not there from the start
+    QTest::newRow("millions, negative") << qint64(-25000000000) << false;
+    QTest::newRow("tens of millions") << qint64(999999999900) << false;
+    QTest::newRow("billions, written later") << qint64(-12345678900000) << true;
+    QTest::newRow("small") << qint64(-12345000) << false;
+}
+
+void TestLedgerGrid::amountColumnFitsTheWidestAmount() {
+    QFETCH(qint64, units);
+    QFETCH(bool, written);
+    QVector<LedgerRow> rows = threeRows();
+    if (!written)
+        rows[1].amountUnits = units;
+    LedgerGridFixture f(rows);
+    f.grid->resize(1280, 500);
+    QVERIFY(f.showActive());
+    if (written)
+        QVERIFY(f.grid->model()->setData(f.cell(1, LedgerGrid::AmountColumn), units));
+    const QString shown = f.grid->model()->data(f.cell(1, LedgerGrid::AmountColumn)).toString();
+    const int needed = QFontMetrics(f.grid->font()).horizontalAdvance(shown);
+    QVERIFY2(f.grid->columnWidth(LedgerGrid::AmountColumn) > needed + 6, qPrintable(shown));
+    QHeaderView* header = f.grid->horizontalHeader();
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+             f.grid->viewport()->width());
+}
+
+// Every column edge can be dragged; the informative text keeps filling the rest, and the widths
+// come back on another grid.
+void TestLedgerGrid::columnsResizeAndAreRestored() {
+    LedgerGridFixture f(threeRows());
+    QVERIFY(f.showActive());
+    QHeaderView* header = f.grid->horizontalHeader();
+    for (int column = 0; column < LedgerGrid::ColumnCount; ++column)
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::Interactive);
+    const int viewport = f.grid->viewport()->width();
+    const int amount = header->sectionSize(LedgerGrid::AmountColumn);
+    header->resizeSection(LedgerGrid::DateColumn, 150); // as a drag of its edge does
+    QCOMPARE(header->sectionSize(LedgerGrid::DateColumn), 150);
+    QCOMPARE(header->sectionSize(LedgerGrid::AmountColumn), amount);
+    QCOMPARE(header->sectionSize(LedgerGrid::TextColumn), viewport - 150 - amount);
+    // The text column's edge is the amount column's left edge.
+    header->resizeSection(LedgerGrid::TextColumn, 500);
+    QCOMPARE(header->sectionSize(LedgerGrid::AmountColumn), viewport - 150 - 500);
+    QCOMPARE(header->sectionSize(LedgerGrid::TextColumn), 500);
+
+    const QByteArray widths = f.grid->columnWidths();
+    LedgerGrid other(*f.module, f.services.messages, LedgerGridFixture::today(), {});
+    other.resize(f.grid->size());
+    other.show();
+    other.restoreColumnWidths(widths);
+    QCOMPARE(other.columnWidth(LedgerGrid::DateColumn), 150);
+    QCOMPARE(other.columnWidth(LedgerGrid::AmountColumn), viewport - 650);
+    QCOMPARE(other.columnWidth(LedgerGrid::TextColumn), 500);
+}
+
 void TestLedgerGrid::rowColour_data() {
     QTest::addColumn<QVariant>("cislo");
     QTest::addColumn<QColor>("expected");
@@ -134,10 +197,11 @@ void TestLedgerGrid::marksByClickAndSpace() {
             markColumn->viewport(), Qt::LeftButton, {},
             QPoint(markColumn->width() / 2, markColumn->sectionViewportPosition(row) + fromTop));
     };
+    const auto key = [&](int row) { return f.grid->gridModel()->rowKey(row); };
     clickMark(1, 1);
-    QCOMPARE(f.grid->marks(), QSet<int>{3});
+    QCOMPARE(f.grid->marks(), QSet<Bookmark>{key(1)});
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.last().at(0).value<QSet<int>>(), QSet<int>{3});
+    QCOMPARE(changed.last().at(0).value<QSet<Bookmark>>(), QSet<Bookmark>{key(1)});
     QVERIFY(f.grid->isRowMarked(1));
     QVERIFY(!f.grid->isRowMarked(0));
     QCOMPARE(f.grid->model()->data(f.cell(1, 1), Qt::BackgroundRole).value<QColor>(),
@@ -155,45 +219,102 @@ void TestLedgerGrid::marksByClickAndSpace() {
     // Space marks the current row; a second Space takes the mark away again.
     f.grid->setCurrentIndex(f.cell(2, LedgerGrid::TextColumn));
     QTest::keyClick(f.grid.get(), Qt::Key_Space);
-    QCOMPARE(f.grid->marks(), (QSet<int>{3, 5}));
+    QCOMPARE(f.grid->marks(), (QSet<Bookmark>{key(1), key(2)}));
     QVERIFY(!f.grid->isEditingCell());
     QTest::keyClick(f.grid.get(), Qt::Key_Space);
-    QCOMPARE(f.grid->marks(), QSet<int>{3});
+    QCOMPARE(f.grid->marks(), QSet<Bookmark>{key(1)});
     clickMark(1, markColumn->sectionSize(1) - 2);
     QVERIFY(f.grid->marks().isEmpty());
     QCOMPARE(changed.count(), 4);
     QCOMPARE(f.table().recordCount(), 3); // marking writes nothing
 }
 
-void TestLedgerGrid::marksFollowTheRunningNumber() {
-    LedgerGridFixture f(threeRows());
-    f.grid->toggleMark(2); // running number 5
-    QCOMPARE(f.grid->marks(), QSet<int>{5});
-    // A row inserted above moves the marked row down; the mark goes with it.
-    f.table().setRecNo(1);
-    f.table().insert();
-    f.table().post();
-    QVERIFY(f.grid->isRowMarked(3));
-    QVERIFY(!f.grid->isRowMarked(2));
-    // Another row carrying the same running number shows as marked too.
-    f.table().setRecNo(1);
-    f.table().edit();
-    f.table().setInteger(QStringLiteral("Kratky - Short"), 5);
-    f.table().post();
-    QVERIFY(f.grid->isRowMarked(0));
+void TestLedgerGrid::marksStayOnTheirRows_data() {
+    QTest::addColumn<QList<int>>("numbers"); // running numbers of A, B, C, D; 0: none yet
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("markedAfter");
+    QTest::newRow("rows typed since opening")
+        << QList<int>{0, 0, 0, 0} << "B" << int(NoChange) << QStringList{"B"};
+    QTest::newRow("same running number")
+        << QList<int>{1, 1, 2, 2} << "A" << int(NoChange) << QStringList{"A"};
+    QTest::newRow("marked row deleted")
+        << QList<int>{1, 2, 3, 4} << "B" << int(DeleteMarked) << QStringList{};
+    QTest::newRow("last row deleted, row added")
+        << QList<int>{1, 2, 3, 4} << "D" << int(DeleteMarkedAndAdd) << QStringList{};
+    QTest::newRow("rows renumbered")
+        << QList<int>{7, 7, 2, 0} << "C" << int(Renumber) << QStringList{"C"};
+    QTest::newRow("row inserted above")
+        << QList<int>{1, 2, 3, 4} << "C" << int(InsertAtTop) << QStringList{"C"};
+}
+
+// Marking a row marks that row only, and the mark never passes to another row; the module's
+// marked-rows filter shows the same rows.
+void TestLedgerGrid::marksStayOnTheirRows() {
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, marked);
+    QFETCH(int, change);
+    QFETCH(QStringList, markedAfter);
+    QVector<LedgerRow> rows;
+    for (int i = 0; i < numbers.size(); ++i)
+        rows.append({QDate(2009, 1, i + 1), QString(QChar('A' + i)), 10000, QVariant(),
+                     numbers[i] ? QVariant(numbers[i]) : QVariant()});
+    LedgerGridFixture f(rows);
+    connect(f.grid.get(), &LedgerGrid::marksChanged, f.module.get(), &TDataModule2::setMarks);
+    Table& table = f.table();
+    const int markedRow = int(marked.at(0).unicode() - 'A');
+    f.grid->setCurrentIndex(f.cell(markedRow, LedgerGrid::TextColumn));
+    QTest::keyClick(f.grid.get(), Qt::Key_Space);
+
+    switch (change) {
+    case DeleteMarked:
+    case DeleteMarkedAndAdd:
+        table.setRecNo(markedRow + 1);
+        f.module->deleteRow();
+        if (change == DeleteMarkedAndAdd) {
+            table.append();
+            table.setText(ledgerField::Text, QStringLiteral("E"));
+            table.post();
+        }
+        break;
+    case Renumber:
+        activationWalk(table, QString());
+        break;
+    case InsertAtTop:
+        table.first();
+        table.insert();
+        table.setText(ledgerField::Text, QStringLiteral("N"));
+        table.post();
+        break;
+    default:
+        break;
+    }
+    QStringList shownMarked;
+    for (int row = 0; row < f.grid->model()->rowCount(); ++row)
+        if (f.grid->isRowMarked(row))
+            shownMarked << f.stored(row, ledgerField::Text).toString();
+    QCOMPARE(shownMarked, markedAfter);
+
+    f.module->setFilterOn(true);
+    QStringList passing;
+    for (int row = 0; row < table.recordCount(); ++row)
+        passing << f.stored(row, ledgerField::Text).toString();
+    QCOMPARE(passing, markedAfter);
 }
 
 void TestLedgerGrid::setMarksRepaintsAndReports() {
     LedgerGridFixture f(threeRows());
     QSignalSpy changed(f.grid.get(), &LedgerGrid::marksChanged);
     QSignalSpy repainted(f.grid->model(), &QAbstractItemModel::dataChanged);
-    f.grid->setMarks({7, 5});
+    const QSet<Bookmark> firstAndLast{f.grid->gridModel()->rowKey(0),
+                                      f.grid->gridModel()->rowKey(2)};
+    f.grid->setMarks(firstAndLast);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!repainted.isEmpty());
     QVERIFY(f.grid->isRowMarked(0));
     QVERIFY(f.grid->isRowMarked(2));
     QVERIFY(!f.grid->isRowMarked(1));
-    f.grid->setMarks({7, 5}); // the same marks: nothing to report
+    f.grid->setMarks(firstAndLast); // the same marks: nothing to report
     QCOMPARE(changed.count(), 1);
 }
 

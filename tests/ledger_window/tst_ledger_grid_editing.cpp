@@ -68,6 +68,10 @@ private slots:
     void datePickListCrossesTheYear();
     void insertKeyInsertsAboveAndEdits();
     void escapeTakesAnUnwrittenInsertAway();
+    void untouchedNewRowIsDroppedWhenLeft_data();
+    void untouchedNewRowIsDroppedWhenLeft();
+    void typingIntoAnEmptyTableStartsARow();
+    void downOnTheLastRowAddsARow();
     void ctrlDeleteAsksTheWindow();
     void pendingEditCanBeWrittenOrDropped();
 };
@@ -282,6 +286,96 @@ void TestLedgerGridEditing::escapeTakesAnUnwrittenInsertAway() {
     QCOMPARE(f.grid->model()->rowCount(), 3);
     QCOMPARE(f.table().recordCount(), 3);
     QCOMPARE(f.grid->currentIndex().row(), f.table().recNo() - 1);
+}
+
+void TestLedgerGridEditing::untouchedNewRowIsDroppedWhenLeft_data() {
+    QTest::addColumn<bool>("byInsertKey"); // Insert on the middle row, else Down on the last
+    QTest::addColumn<QString>("leave");    // a key, or "click N" on row N as the grid shows it
+    QTest::addColumn<QString>("landsOn");
+    QTest::newRow("inserted, Up") << true << "Up"
+                                  << "Výplata";
+    QTest::newRow("inserted, Down") << true << "Down"
+                                    << "Nájem";
+    QTest::newRow("inserted, click below") << true << "click 2"
+                                           << "Nájem";
+    QTest::newRow("inserted, click above") << true << "click 0"
+                                           << "Výplata";
+    QTest::newRow("inserted, Esc") << true << "Escape"
+                                   << "Nájem";
+    QTest::newRow("added, Up") << false << "Up"
+                               << "Obědy";
+    QTest::newRow("added, click") << false << "click 0"
+                                  << "Výplata";
+    QTest::newRow("added, Ctrl+Home") << false << "Ctrl+Home"
+                                      << "Výplata";
+    QTest::newRow("added, Esc") << false << "Escape"
+                                << "Obědy";
+}
+
+// A new row nobody typed into leaves no trace in the file once the cursor leaves it.
+void TestLedgerGridEditing::untouchedNewRowIsDroppedWhenLeft() {
+    QFETCH(bool, byInsertKey);
+    QFETCH(QString, leave);
+    QFETCH(QString, landsOn);
+    LedgerGridFixture f(threeRows());
+    QAbstractItemModelTester tester(f.grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(f.showActive());
+    f.grid->setCurrentIndex(f.cell(byInsertKey ? 1 : 2, LedgerGrid::TextColumn));
+    QTest::keyClick(f.grid.get(), byInsertKey ? Qt::Key_Insert : Qt::Key_Down);
+    QCOMPARE(f.grid->model()->rowCount(), 4);
+    f.grid->commitPendingEdit(); // the editor closes with nothing typed
+    QCOMPARE(f.table().state(), Table::State::Insert);
+
+    if (leave.startsWith(QLatin1String("click"))) {
+        const QModelIndex target = f.cell(leave.section(' ', 1).toInt(), LedgerGrid::TextColumn);
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {},
+                          f.grid->visualRect(target).center());
+    } else {
+        const QKeySequence keys(leave);
+        QTest::keyClick(f.grid.get(), Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+    }
+    QCOMPARE(f.table().state(), Table::State::Browse);
+    QCOMPARE(f.grid->model()->rowCount(), 3);
+    QCOMPARE(f.table().asString(ledgerField::Text), landsOn);
+    QCOMPARE(f.grid->currentIndex().row(), f.table().recNo() - 1);
+    f.table().refresh();
+    QCOMPARE(f.table().recordCount(), 3);
+}
+
+void TestLedgerGridEditing::typingIntoAnEmptyTableStartsARow() {
+    LedgerGridFixture f({});
+    QVERIFY(f.showActive());
+    QTest::keyClick(f.grid.get(), Qt::Key_S, Qt::ControlModifier); // a shortcut starts nothing
+    QCOMPARE(f.grid->model()->rowCount(), 0);
+    typeIntoCell(*f.grid, QStringLiteral("6.1.2009"));
+    QCOMPARE(f.grid->model()->rowCount(), 1);
+    pressEnterInEditor();
+    QCOMPARE(f.table().state(), Table::State::Browse);
+    f.table().refresh();
+    QCOMPARE(f.table().recordCount(), 1);
+    QCOMPARE(f.stored(0, ledgerField::Date), QVariant(QDate(2009, 1, 6)));
+}
+
+// Down on the last row adds a row; on a new row nobody filled in it does nothing more.
+void TestLedgerGridEditing::downOnTheLastRowAddsARow() {
+    LedgerGridFixture f(threeRows());
+    QVERIFY(f.showActive());
+    f.grid->setCurrentIndex(f.cell(2, LedgerGrid::TextColumn));
+    QTest::keyClick(f.grid.get(), Qt::Key_Down);
+    QCOMPARE(f.grid->model()->rowCount(), 4);
+    QCOMPARE(f.grid->currentIndex(), f.cell(3, LedgerGrid::TextColumn));
+    QTest::keyClick(f.grid.get(), Qt::Key_Down);
+    QCOMPARE(f.grid->model()->rowCount(), 4);
+    typeIntoCell(*f.grid, QStringLiteral("Nový"));
+    pressEnterInEditor();
+    QCOMPARE(f.stored(3, ledgerField::Text).toString(), QStringLiteral("Nový"));
+    f.grid->setCurrentIndex(f.cell(3, LedgerGrid::TextColumn));
+    QTest::keyClick(f.grid.get(), Qt::Key_Down);
+    QCOMPARE(f.grid->model()->rowCount(), 5);
+    QTest::keyClick(f.grid.get(), Qt::Key_Up);
+    f.table().refresh();
+    QCOMPARE(f.table().recordCount(), 4);
 }
 
 void TestLedgerGridEditing::ctrlDeleteAsksTheWindow() {
