@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "command/app_state.h"
+#include "platform/error_report.h"
 #include "record_databases/module/item_names_module.h"
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
@@ -60,8 +61,10 @@ void Startup::run(TFormLoad* loading) {
     for (const StartupStep& step : all) {
         if (loading)
             loading->advance();
+        // A module that cannot open its table is reported and left out; what needs it
+        // goes without (no quick texts, menus without names), and the start goes on.
         if (step.create)
-            step.create();
+            reported(step.create);
     }
     if (loading)
         loading->advance();
@@ -78,6 +81,10 @@ void Startup::createMainWindow() {
             names->NastavitPolozky(targets);
         };
     m_mainWindow = std::make_unique<THlavni_Formular>(context);
+    // A hidden window (in the tray) does not end the program by closing, so every way of
+    // closing quits explicitly.
+    QObject::connect(m_mainWindow.get(), &THlavni_Formular::closed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 }
 
 void Startup::createLedger() {

@@ -37,12 +37,14 @@ public:
 
     // Every module and window of the program in creation order.
     std::vector<StartupStep> steps();
-    // Creates them, advancing the loading window before each and once at the end.
+    // Creates them, advancing the loading window before each and once at the end. A step
+    // that fails is reported and skipped; the others still run.
     void run(TFormLoad* loading);
 
     THlavni_Formular* mainWindow() const { return m_mainWindow.get(); }
     TDataModule12* itemNames() const { return m_itemNames.get(); }
     TDataModule2* ledger() const { return m_ledger.get(); }
+    TDataModule6* quickTexts() const { return m_quickTexts.get(); } // null when it failed
     Dispatch* dispatch() const { return m_dispatch.get(); }
 
 private:

@@ -4,10 +4,12 @@
 #include "platform/linux/application.h"
 #include "record_databases/module/item_name_targets.h"
 #include "record_databases/module/item_names_module.h"
+#include "settings/ini_entry.h"
 #include "settings/program_settings.h"
 #include "shell/loading_window.h"
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
+#include "shell/main_window_tray.h"
 #include "shell/startup.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
@@ -16,11 +18,13 @@
 #include "widgets/gradient_button.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace zlatkor;
 using zlatkor::test::FakeServices;
@@ -41,6 +45,16 @@ public:
     void setChartAndPrintEntries(int, int, const QString&) override {}
 };
 
+// Errors go to the fake's message box while it lives.
+class ReportingTo {
+public:
+    explicit ReportingTo(MessageService& messages) { application()->setMessageService(&messages); }
+    ~ReportingTo() { application()->setMessageService(nullptr); }
+
+private:
+    static Application* application() { return static_cast<Application*>(qApp); }
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -49,6 +63,10 @@ private slots:
     void initTestCase();
     void stepsKeepTheProgramOrder();
     void runCreatesAndAdvancesOncePerStep();
+    void brokenTableAtStartIsReportedAndStartGoesOn_data();
+    void brokenTableAtStartIsReportedAndStartGoesOn();
+    void everyKonecEndsTheProgram_data();
+    void everyKonecEndsTheProgram();
     void loadingWindowTexts();
     void hintColour();
 
@@ -99,6 +117,97 @@ void TestStartup::runCreatesAndAdvancesOncePerStep() {
     QCOMPARE(startup.mainWindow()->menus()->databaseEntry(2, 12), expected.entries[2][12]);
     QCOMPARE(startup.mainWindow()->largeButton(9)->text(), expected.buttons[2]);
     QVERIFY(fakes.messages.messages().isEmpty());
+}
+
+void TestStartup::brokenTableAtStartIsReportedAndStartGoesOn_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("damaged"); // otherwise missing
+    for (const char* table : {"RiVa Data/TextData.db", "Data/Položky1.db", "Data/Položky2.db"}) {
+        QTest::addRow("%s missing", table) << QString::fromUtf8(table) << false;
+        QTest::addRow("%s damaged", table) << QString::fromUtf8(table) << true;
+    }
+}
+
+void TestStartup::brokenTableAtStartIsReportedAndStartGoesOn() {
+    QFETCH(QString, table);
+    QFETCH(bool, damaged);
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(table));
+    if (damaged) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, '\x5a'));
+        file.close();
+    } else {
+        QVERIFY(file.remove());
+    }
+    FakeServices fakes;
+    ReportingTo reporting(fakes.messages);
+    const ProgramSettings settings(folder.path());
+    AppState state;
+    Startup startup(fakes.services(), settings, state);
+    TFormLoad loading(AppState::Version);
+    startup.run(&loading);
+
+    const QStringList told = fakes.messages.messageTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QFileInfo(table).fileName()), qPrintable(told.first()));
+    QCOMPARE(loading.Gauge2()->value(), loading.Gauge2()->maximum());
+    QVERIFY(startup.mainWindow());
+    QVERIFY(startup.ledger());
+    QVERIFY(startup.dispatch());
+    QCOMPARE(bool(startup.quickTexts()), !table.endsWith("TextData.db"));
+    QCOMPARE(state.VerzeProgramu, QString("5.6"));
+}
+
+void TestStartup::everyKonecEndsTheProgram_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inTray");
+    QTest::newRow("large button") << "button" << false;
+    QTest::newRow("&Konec") << "Konec1" << false;
+    QTest::newRow("Konec programu") << "KonecProgramu1" << false;
+    QTest::newRow("tray Konec") << "KonecTray" << false;
+    QTest::newRow("tray Konec, window hidden in the tray") << "KonecTray" << true;
+}
+
+void TestStartup::everyKonecEndsTheProgram() {
+    QFETCH(QString, path);
+    QFETCH(bool, inTray);
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    FakeServices fakes;
+    const ProgramSettings settings(folder.path());
+    AppState state;
+    auto startup = std::make_unique<Startup>(fakes.services(), settings, state);
+    startup->run(nullptr);
+    THlavni_Formular* w = startup->mainWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (inTray)
+        w->tray()->hideIntoTray();
+    QVERIFY(w->isVisible() != inTray);
+    w->largeButton(3)->move(123, 45);
+
+    QTimer::singleShot(0, w, [w, path] {
+        if (path == "button")
+            w->largeButton(7)->click();
+        else
+            w->menus()->action(path)->trigger();
+    });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    stillRunning.stop();
+
+    startup.reset(); // as main() does once the loop has ended
+    IniEntry ini(folder.filePath("Zlatkor.ini"), "Nastaveni");
+    QCOMPARE(ini.readInteger("But3.L"), 123);
+    QCOMPARE(ini.readInteger("But3.T"), 45);
+    for (int n = 1; n <= 12; ++n)
+        for (const char* axis : {"L", "T"})
+            QVERIFY(ini.readInteger(QStringLiteral("But%1.%2").arg(n).arg(axis)) != -11073);
 }
 
 void TestStartup::loadingWindowTexts() {
