@@ -128,7 +128,11 @@ void THlavni_Formular::connectMenus() {
 }
 
 void THlavni_Formular::FormCreate() {
-    reported([this] { writeStartKeys(); });
+    // Each write fails on its own; the version never depends on the settings file.
+    reported([this] { m_ini.writeBool(QStringLiteral("StaraDat"), true); });
+    state().VerzeProgramu = AppState::Version;
+    state().VerzeWindows = AppState::WindowsVersion;
+    reported([this] { clearWindowFlags(); });
     reported([this] {
         if (m_context.nastavitPolozky)
             m_context.nastavitPolozky(*m_menus);
@@ -153,10 +157,7 @@ void THlavni_Formular::FormCreate() {
     m_hintRouter = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 }
 
-void THlavni_Formular::writeStartKeys() {
-    m_ini.writeBool(QStringLiteral("StaraDat"), true);
-    state().VerzeProgramu = AppState::Version;
-    state().VerzeWindows = AppState::WindowsVersion;
+void THlavni_Formular::clearWindowFlags() {
     Registry flags = m_context.settings->registry(QStringLiteral("RunFrm"));
     flags.writeBool(QStringLiteral("RunFrm"), false);
     flags.writeBool(QStringLiteral("FrmGraf"), false);
@@ -347,7 +348,7 @@ void THlavni_Formular::backgroundOpen() {
     m_surface->pozadi()->setPicture(picture);
     m_ini.writeString(QStringLiteral("PozadiPath"), path);
     m_context.services.messages->showMessage(QStringLiteral("Soubor se bude načítat ze ") + path +
-                                             QStringLiteral("\r Cesta Nastavena..."));
+                                             QStringLiteral("\n Cesta Nastavena..."));
     m_ini.writeBool(QStringLiteral("PozadiBckg1"), true);
     m_surface->pozadi()->show();
 }

@@ -120,7 +120,7 @@ private:
     void createParts();
     void connectMenus();
     void FormCreate();
-    void writeStartKeys();
+    void clearWindowFlags(); // `RunFrm` and `FrmGraf`, left set by a crash
     void showPreviousYearMenu();
     void showByKeys();
     void applyHints();

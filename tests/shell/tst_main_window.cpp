@@ -59,6 +59,7 @@ private slots:
     void startKeysAndFlags();
     void brokenSettingsStillOpen_data();
     void brokenSettingsStillOpen();
+    void readOnlySettingsAtStartLeaveTheRestRunning();
     void unreadableBackgroundPictureIsReported();
     void previousYearMenu_data();
     void previousYearMenu();
@@ -233,6 +234,26 @@ void TestMainWindow::brokenSettingsStillOpen() {
     QVERIFY(w->largeButton(1)->isHidden()); // a missing flag hides what it governs
     QCOMPARE(ini().readBool("StaraDat"), true);
     QVERIFY(m_fakes->messages.messages().isEmpty());
+}
+
+void TestMainWindow::readOnlySettingsAtStartLeaveTheRestRunning() {
+    Registry flags(QStringLiteral("RunFrm"));
+    flags.writeBool("RunFrm", true); // left by a crash
+    flags.writeBool("FrmGraf", true);
+    const QString file = m_folder->filePath("Zlatkor.ini");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    std::unique_ptr<THlavni_Formular> w(create());
+    QVERIFY(!m_fakes->messages.messages().isEmpty());
+    for (const QString& told : m_fakes->messages.messageTexts())
+        QVERIFY2(told.contains("Zlatkor.ini"), qPrintable(told));
+    QCOMPARE(m_state->VerzeProgramu, QString("5.6"));
+    QCOMPARE(m_state->VerzeWindows, QString("3.6"));
+    QVERIFY(!flags.readBool("RunFrm"));
+    QVERIFY(!flags.readBool("FrmGraf"));
+    w->FormActivate();
+    QCOMPARE(w->windowTitle(), QString("Zlatkor 5.6"));
+    QCOMPARE(w->toolTip(), QString("Verze 5.6"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
 }
 
 void TestMainWindow::unreadableBackgroundPictureIsReported() {
@@ -486,7 +507,7 @@ void TestMainWindow::backgroundPictureCommands() {
     QCOMPARE(ini().readString("PozadiPath"), picture);
     QCOMPARE(ini().readBool("PozadiBckg1"), true);
     QCOMPARE(m_fakes->messages.messageTexts(),
-             QStringList{"Soubor se bude načítat ze " + picture + "\r Cesta Nastavena..."});
+             QStringList{"Soubor se bude načítat ze " + picture + "\n Cesta Nastavena..."});
     QVERIFY(!w->surface()->pozadi()->isHidden());
     QVERIFY(w->surface()->pozadi()->hasPicture());
 
