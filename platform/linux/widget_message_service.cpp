@@ -1,18 +1,13 @@
 #include "platform/linux/widget_message_service.h"
 
+#include "platform/linux/on_top_owner.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace zlatkor {
 
 namespace {
-
-// Boxes belong to whatever the user is looking at, so they centre over it.
-QWidget* currentWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
 
 QMessageBox::Icon iconOf(MessageKind kind) {
     switch (kind) {
@@ -31,14 +26,15 @@ QMessageBox::Icon iconOf(MessageKind kind) {
 WidgetMessageService::WidgetMessageService(TDotaz::Opening opening) : m_opening(opening) {}
 
 void WidgetMessageService::showMessage(const QString& text, MessageKind kind) {
-    QMessageBox box(iconOf(kind), QStringLiteral("Zlatkor"), text, QMessageBox::Ok,
-                    currentWindow());
+    QMessageBox box(iconOf(kind), QStringLiteral("Zlatkor"), text, QMessageBox::Ok, messageOwner());
     box.setTextFormat(Qt::PlainText);
+    keepInSight(&box);
     box.exec();
 }
 
 bool WidgetMessageService::PolozDotaz(const QString& title, const QString& message, int iconKind) {
-    TDotaz box(title, message, iconKind, m_opening, currentWindow());
+    TDotaz box(title, message, iconKind, m_opening, messageOwner());
+    keepInSight(&box);
     return box.exec() == QDialog::Accepted;
 }
 
