@@ -6,6 +6,7 @@
 #include "ledger_window/ledger_status_bar.h"
 #include "ledger_window/settings_menu.h"
 #include "ledger_window/text_bar.h"
+#include "ledger_window/window_placement.h"
 #include "platform/linux/application.h"
 #include "settings/registry.h"
 #include "tests/ledger_window/ledger_fixture.h"
@@ -14,12 +15,16 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace zlatkor;
 using namespace zlatkor::test;
@@ -27,6 +32,8 @@ using Group = LedgerToolBar::Group;
 using Button = LedgerToolBar::Button;
 
 Q_DECLARE_METATYPE(QList<LedgerToolBar::Group>)
+Q_DECLARE_METATYPE(zlatkor::Command)
+Q_DECLARE_METATYPE(std::optional<zlatkor::WindowPlacement>)
 
 namespace {
 
@@ -106,6 +113,17 @@ private slots:
     void displayTogglesWriteTheirKeys_data();
     void displayTogglesWriteTheirKeys();
     void statusPanelsAndFlags();
+    void activationOnlyAfterTheProgramsOwnWindows_data();
+    void activationOnlyAfterTheProgramsOwnWindows();
+    void activationLeavesARowBeingInsertedAlone();
+    void keysAndMenuEntries_data();
+    void keysAndMenuEntries();
+    void buttonHints_data();
+    void buttonHints();
+    void placementComesBack_data();
+    void placementComesBack();
+    void fixedMaximisedWithoutPlacementOption();
+    void columnWidthsAreRemembered();
 
 private:
     Application& m_app;
@@ -563,6 +581,232 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     TestDatabaseWindow test(app);
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestDatabaseWindow::activationOnlyAfterTheProgramsOwnWindows_data() {
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<bool>("activates");
+    QTest::newRow("another application") << "application" << false;
+    QTest::newRow("a dialog of the program") << "dialog" << true;
+    QTest::newRow("a pop-up menu") << "menu" << false;
+}
+
+void TestDatabaseWindow::activationOnlyAfterTheProgramsOwnWindows() {
+    QFETCH(QString, away);
+    QFETCH(bool, activates);
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    QCOMPARE(f->window->activationCount(), 1);
+    if (away == "application") {
+        // What the platform reports while another program has the focus.
+        emit qGuiApp->focusWindowChanged(nullptr);
+    } else if (away == "dialog") {
+        ModalCloser closer; // the delete question, answered no
+        closer.pressButton("Ne");
+        f->window->confirmDelete();
+    } else {
+        QMenu* menu = f->window->menus()->windowMenu();
+        menu->popup(f->window->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->close();
+    }
+    f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    QEvent activate(QEvent::WindowActivate); // coming back, whatever the platform sent
+    QCoreApplication::sendEvent(f->window.get(), &activate);
+    QCOMPARE(f->window->activationCount(), activates ? 2 : 1);
+}
+
+// A message box about a typed value re-activates the window while a new row waits for its
+// values: the walks neither write that row nor fill its supplement, and Esc takes it away.
+void TestDatabaseWindow::activationLeavesARowBeingInsertedAlone() {
+    f->ini("SetMesice").writeString("TextDop", "Domácnost");
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    LedgerGrid* grid = f->window->grid();
+    grid->setCurrentIndex(grid->model()->index(1, LedgerGrid::TextColumn));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(f->fakes.messages.messageTexts(), QStringList({"Neplatné datum: abc"}));
+    f->window->FormActivate(); // as when the message box has gone
+    Table& t = f->ledger.table();
+    QCOMPARE(t.state(), Table::State::Insert);
+    QCOMPARE(t.recordCount(), 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(t.state(), Table::State::Browse);
+    t.refresh();
+    QCOMPARE(f->column(ledgerField::Text), QStringList({"Nájem", "Výplata", "Nákup"}));
+}
+
+void TestDatabaseWindow::keysAndMenuEntries_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Command>("command"); // none: the key closes the window
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << toolCommand(ToolWindowKind::Calculator);
+    QTest::newRow("Ctrl+K") << "Ctrl+K" << toolCommand(ToolWindowKind::Calendar);
+    QTest::newRow("Ctrl+A") << "Ctrl+A" << toolCommand(ToolWindowKind::Addresses);
+    QTest::newRow("Ctrl+T") << "Ctrl+T" << toolCommand(ToolWindowKind::PhoneList);
+    QTest::newRow("Ctrl+M") << "Ctrl+M" << outsideProgramCommand(QStringLiteral("prec.exe"));
+    QTest::newRow("Ctrl+F") << "Ctrl+F" << toolCommand(ToolWindowKind::Search);
+    QTest::newRow("Ctrl+S") << "Ctrl+S" << toolCommand(ToolWindowKind::HiddenAmount);
+    QTest::newRow("Ctrl+P") << "Ctrl+P" << toolCommand(ToolWindowKind::AddWizard);
+    QTest::newRow("Alt+X") << "Alt+X" << Command();
+}
+
+void TestDatabaseWindow::keysAndMenuEntries() {
+    QFETCH(QString, keys);
+    QFETCH(Command, command);
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    QList<Command> requested;
+    connect(f->window.get(), &TForm3::commandRequested, f->window.get(),
+            [&](const Command& c) { requested << c; });
+    QTest::keySequence(f->window.get(), QKeySequence(keys));
+    if (keys == "Alt+X") {
+        QVERIFY(requested.isEmpty());
+        QTRY_VERIFY(!f->window->isVisible());
+        return;
+    }
+    QCOMPARE(requested.size(), 1);
+    QVERIFY(requested.first() == command);
+    QVERIFY(f->window->isVisible());
+
+    // The same command from the window's pop-up menu, where the key is shown.
+    QAction* entry = nullptr;
+    for (QAction* a : f->window->menus()->windowMenu()->actions())
+        if (a->shortcut() == QKeySequence(keys))
+            entry = a;
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(requested.size(), 2);
+    QVERIFY(requested.last() == command);
+
+    const auto texts = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return list;
+    };
+    QCOMPARE(
+        texts(f->window->menus()->windowMenu()),
+        QStringList({"Kalkulačka", "Kalendář", "Adresy", "Tel. seznam", "Tel. předvolby", "-",
+                     "Hledat", "Průvodce přidáním", "Skrytá částka k položce", "Zavřít okno"}));
+    QStringList month{"Skrytá částka k položce", "Průvodce přidáním", "Exportovat do TXT souboru",
+                      "Exportovat do HTML souboru", "-"};
+    for (const char* name : {"LEDEN", "ÚNOR", "BŘEZEN", "DUBEN", "KVĚTEN", "ČERVEN", "ČERVENEC",
+                             "SRPEN", "ZÁŘÍ", "ŘÍJEN", "LISTOPAD"})
+        month << QStringLiteral("Vlož výsledek z měsíce ") + QString::fromUtf8(name);
+    month << "-"
+          << "Zavřít databázi";
+    QCOMPARE(texts(f->window->menus()->monthGridMenu()), month);
+    QCOMPARE(f->window->menus()->monthGridMenu()->defaultAction()->text(),
+             QStringLiteral("Zavřít databázi"));
+    QCOMPARE(
+        texts(f->window->menus()->recordGridMenu()),
+        QStringList({"Skrytá částka k položce", "Průvodce přidáním", "Uložit obsah do TXT souboru",
+                     "Exportovat do HTML souboru", "-", "Zavřít okno"}));
+    QCOMPARE(texts(f->window->menus()->addMenu()),
+             QStringList({"Přidat nad položku", "Průvodce přidáním", "Zpět do databáze"}));
+}
+
+void TestDatabaseWindow::buttonHints_data() {
+    QTest::addColumn<Button>("button");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("first") << Button::First << "Na poslední položku"
+                           << "Na poslední položku";
+    QTest::newRow("previous") << Button::Prior << "Nahoru"
+                              << "Nahoru";
+    QTest::newRow("next") << Button::Next << "Dolů"
+                          << "Dolů";
+    QTest::newRow("last") << Button::Last << "Na první položku"
+                          << "Na první položku";
+    QTest::newRow("add") << Button::Add << "Přidat"
+                         << "Přídat do databáze položku";
+    QTest::newRow("delete") << Button::Delete << "Smazat"
+                            << "Smaže aktuální položku";
+    QTest::newRow("write") << Button::Write << "Zapsat provedené změny"
+                           << "Zapsat provedené změny";
+    QTest::newRow("cancel") << Button::Cancel << "Stornuje editaci"
+                            << "Stornuje editaci";
+    QTest::newRow("row colour") << Button::RowColour << "Barva textu tohoto řádku"
+                                << "Barva textu tohoto řádku";
+    QTest::newRow("settings") << Button::Settings << "Nastavení"
+                              << "Nastavení";
+}
+
+void TestDatabaseWindow::buttonHints() {
+    QFETCH(Button, button);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, status);
+    writeFlags(*f, "SetMesice", {"BtnSipky", "BtnEditace", "Celkem"}, {true, true, true});
+    QVERIFY(f->open());
+    QToolButton* b = f->window->toolBar()->button(button);
+    QCOMPARE(b->toolTip(), tooltip);
+    QCOMPARE(b->statusTip(), status);
+    QLabel* total = f->window->textBar()->totalLabel();
+    QCOMPARE(total->toolTip(), QStringLiteral("Celkem"));
+    QCOMPARE(total->statusTip(), QStringLiteral("Částka celková"));
+}
+
+void TestDatabaseWindow::placementComesBack_data() {
+    QTest::addColumn<bool>("storedMaximized");
+    QTest::addColumn<bool>("maximiseWhileOpen");
+    QTest::addColumn<bool>("savedMaximized");
+    QTest::newRow("normal stays normal") << false << false << false;
+    QTest::newRow("maximised stays maximised") << true << false << true;
+    QTest::newRow("maximised by the user") << false << true << true;
+}
+
+// The normal size and place come back exactly, and a maximised session never overwrites them.
+void TestDatabaseWindow::placementComesBack() {
+    QFETCH(bool, storedMaximized);
+    QFETCH(bool, maximiseWhileOpen);
+    QFETCH(bool, savedMaximized);
+    const QRect normal(40, 30, 640, 400);
+    writePlacement(f->host.settings, {normal, storedMaximized});
+    QVERIFY(f->open());
+    QCOMPARE(f->window->isMaximized(), storedMaximized);
+    if (!storedMaximized)
+        QCOMPARE(f->window->geometry(), normal);
+    if (maximiseWhileOpen) {
+        f->window->showMaximized();
+        QTRY_VERIFY(f->window->isMaximized());
+        QTRY_VERIFY(f->window->width() > normal.width());
+    }
+    f->window->close();
+    const std::optional<WindowPlacement> saved = readPlacement(f->host.settings);
+    QVERIFY(saved);
+    QCOMPARE(saved->normal, normal);
+    QCOMPARE(saved->maximized, savedMaximized);
+}
+
+void TestDatabaseWindow::fixedMaximisedWithoutPlacementOption() {
+    writePlacement(f->host.settings, {QRect(120, 90, 820, 560), false});
+    f->window = std::make_unique<TForm3>(0, f->ledger, &f->quickTexts, f->host.context());
+    f->window->setPlacementRemembered(false);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    QTRY_VERIFY(f->window->isMaximized());
+    QTRY_COMPARE(f->window->minimumSize(), f->window->maximumSize());
+    QVERIFY(!(f->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!f->window->isSizeGripEnabled());
+    f->window->close();
+    QCOMPARE(readPlacement(f->host.settings)->normal, QRect(120, 90, 820, 560));
+}
+
+void TestDatabaseWindow::columnWidthsAreRemembered() {
+    f->addRows(threeRows());
+    QVERIFY(f->open());
+    QHeaderView* header = f->window->grid()->horizontalHeader();
+    header->resizeSection(LedgerGrid::DateColumn, 140);
+    header->resizeSection(LedgerGrid::AmountColumn, 210);
+    f->window->close();
+    f->window.reset();
+    QVERIFY(f->open());
+    QCOMPARE(f->window->grid()->columnWidth(LedgerGrid::DateColumn), 140);
+    QCOMPARE(f->window->grid()->columnWidth(LedgerGrid::AmountColumn), 210);
 }
 
 #include "tst_database_window.moc"
