@@ -62,6 +62,8 @@ int main(int argc, char* argv[]) {
 
     // Maximised by the window manager; the geometry first covers sessions without one.
     QWidget* mainWindow = startup.mainWindow();
+    if (!mainWindow)
+        return 1; // its failure has been reported; there is nothing to go on with
     if (const QScreen* screen = mainWindow->screen())
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
