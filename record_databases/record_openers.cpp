@@ -27,12 +27,12 @@ void openItemNames(Dispatcher& dispatcher, const WindowContext& context, TDataMo
 
 void registerOpeners(Dispatcher& dispatcher, const WindowContext& context, TDataModule12& names,
                      ItemNameTargets& targets) {
-    for (const auto& [tool, group] : {std::pair{ToolWindowKind::ItemNames1, 1},
-                                      std::pair{ToolWindowKind::ItemNames2, 2}})
-        dispatcher.registerTool(tool, [&dispatcher, context, &names, &targets,
-                                       group = group](const Command&) {
-            openItemNames(dispatcher, context, names, targets, group);
-        });
+    for (const auto& [tool, group] :
+         {std::pair{ToolWindowKind::ItemNames1, 1}, std::pair{ToolWindowKind::ItemNames2, 2}})
+        dispatcher.registerTool(
+            tool, [&dispatcher, context, &names, &targets, group = group](const Command&) {
+                openItemNames(dispatcher, context, names, targets, group);
+            });
 }
 
 } // namespace zlatkor::records

@@ -3,6 +3,7 @@
 #include "platform/czech_locale.h"
 #include "platform/error.h"
 #include "platform/linux/application.h"
+#include "platform/linux/interaction_timing.h"
 #include "platform/linux/linux_services.h"
 #include "platform/message_service.h"
 #include "settings/program_settings.h"
@@ -68,5 +69,6 @@ int main(int argc, char* argv[]) {
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
     measureStartup(since);
+    zlatkor::InteractionTiming::installFromEnvironment();
     return app.exec();
 }
