@@ -120,17 +120,33 @@ qint64 plainTotal(sqlite3_stmt* select, PlainDb& db) {
 
 const char* TotalSql = "SELECT \"Castka\", \"Cena\" FROM data ORDER BY _order";
 
-void BM_FirstActivation_Module(benchmark::State& state) {
+// Soubor with the activation walk, after `change` altered the file while the table was closed.
+void moduleActivationAfter(benchmark::State& state, void (LedgerFolder::*change)() const) {
     LedgerFolder folder(int(state.range(0)));
     TDataModule2 module;
     for (auto _ : state) {
         state.PauseTiming();
         module.table().close();
-        folder.scramble();
+        (folder.*change)();
         state.ResumeTiming();
         module.Soubor(LedgerName);
         activationWalk(module.table(), QString());
     }
+}
+
+// The same work in plain SQLite.
+void plainActivationAfter(benchmark::State& state, void (LedgerFolder::*change)() const) {
+    LedgerFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        (folder.*change)();
+        state.ResumeTiming();
+        plainActivation(folder.path());
+    }
+}
+
+void BM_FirstActivation_Module(benchmark::State& state) {
+    moduleActivationAfter(state, &LedgerFolder::scramble);
 }
 
 // The walk alone on an open table, to tell its share from the open's.
@@ -148,13 +164,7 @@ void BM_FirstActivationWalkOnly_Module(benchmark::State& state) {
 }
 
 void BM_FirstActivation_Sqlite(benchmark::State& state) {
-    LedgerFolder folder(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.scramble();
-        state.ResumeTiming();
-        plainActivation(folder.path());
-    }
+    plainActivationAfter(state, &LedgerFolder::scramble);
 }
 
 // The walk's writes alone: every running number changed, the rows already read.
@@ -174,26 +184,11 @@ void BM_FirstActivationWalkOnly_Sqlite(benchmark::State& state) {
 
 // Opening after one row was put above the first one: every running number moves by one.
 void BM_ShiftedActivation_Module(benchmark::State& state) {
-    LedgerFolder folder(int(state.range(0)));
-    TDataModule2 module;
-    for (auto _ : state) {
-        state.PauseTiming();
-        module.table().close();
-        folder.insertAboveFirst();
-        state.ResumeTiming();
-        module.Soubor(LedgerName);
-        activationWalk(module.table(), QString());
-    }
+    moduleActivationAfter(state, &LedgerFolder::insertAboveFirst);
 }
 
 void BM_ShiftedActivation_Sqlite(benchmark::State& state) {
-    LedgerFolder folder(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.insertAboveFirst();
-        state.ResumeTiming();
-        plainActivation(folder.path());
-    }
+    plainActivationAfter(state, &LedgerFolder::insertAboveFirst);
 }
 
 void BM_RepeatActivation_Module(benchmark::State& state) {

@@ -207,8 +207,8 @@ void TestLedgerWalks::secondActivationRenumbersAfterInsert() {
     QCOMPARE(columnInFile(ledgerPath(), ledgerField::Number), QStringList({"1", "2", "3", "4"}));
 }
 
-// Marks are keyed by the running numbers, so the walk numbers every stored row, shown or not,
-// and the filter shows the same rows afterwards.
+// The walk numbers every stored row, shown or not, and the filter on marked rows shows the
+// same rows afterwards.
 void TestLedgerWalks::activationWalksRowsHiddenByTheFilter() {
     fillLedger(ledgerPath(), {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}});
     {

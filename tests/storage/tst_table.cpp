@@ -60,6 +60,8 @@ private slots:
     void manyInsertsAtOnePlaceRenumber();
     void unusedFieldsSurviveEdits();
     void cancel();
+    void leavingANewRow_data();
+    void leavingANewRow();
     void remove_data();
     void remove();
     void bookmarks();
@@ -342,6 +344,58 @@ void TestTable::cancel() {
     QCOMPARE(table.asString(QStringLiteral("Text 80")), QStringLiteral("B"));
     table.close();
     QCOMPARE(textsInFile(), QStringList({"A", "B", "C"}));
+}
+
+// Moving off a new row drops it when nobody filled it in and writes it otherwise; the move
+// still lands on the row it aimed at.
+void TestTable::leavingANewRow_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<QString>("landsOn");
+    const QStringList untouched{"A", "B", "C"};
+    const QStringList kept{"A", "N", "B", "C"};
+    for (const bool typed : {false, true}) {
+        const QStringList file = typed ? kept : untouched;
+        const char* state = typed ? "typed" : "untouched";
+        QTest::addRow("%s, next", state) << "next" << typed << file << "B";
+        QTest::addRow("%s, prior", state) << "prior" << typed << file << "A";
+        QTest::addRow("%s, first", state) << "first" << typed << file << "A";
+        QTest::addRow("%s, last", state) << "last" << typed << file << "C";
+        QTest::addRow("%s, third row", state) << "recno3" << typed << file << "B"; // as shown
+        QTest::addRow("%s, another insert", state) << "insert" << typed << file << "";
+    }
+}
+
+void TestTable::leavingANewRow() {
+    QFETCH(QString, move);
+    QFETCH(bool, typed);
+    QFETCH(QStringList, inFile);
+    QFETCH(QString, landsOn);
+    makeLedger({"A", "B", "C"});
+    Table table;
+    table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
+    table.setRecNo(2);
+    table.insert(); // above "B"
+    if (typed)
+        table.setText(QStringLiteral("Text 80"), QStringLiteral("N"));
+    if (move == "next")
+        table.next();
+    else if (move == "prior")
+        table.prior();
+    else if (move == "first")
+        table.first();
+    else if (move == "last")
+        table.last();
+    else if (move == "recno3")
+        table.setRecNo(3);
+    else
+        table.insert();
+    QCOMPARE(table.asString(QStringLiteral("Text 80")), landsOn);
+    table.cancel(); // the second insert's row, if any
+    QCOMPARE(textsOf(table), inFile);
+    table.close();
+    QCOMPARE(textsInFile(), inFile);
 }
 
 void TestTable::remove_data() {
