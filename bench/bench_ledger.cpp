@@ -259,18 +259,23 @@ void BM_InsertAboveFirst_Sqlite(benchmark::State& state) {
     }
 }
 
+// Deleting empties the table: past half of it, a full one comes back, untimed.
+void refillWhenHalfGone(benchmark::State& state, const LedgerFolder& folder, TDataModule2& module) {
+    if (module.table().recordCount() >= folder.rows() / 2)
+        return;
+    state.PauseTiming();
+    module.table().close();
+    folder.refill();
+    module.Soubor(LedgerName);
+    state.ResumeTiming();
+}
+
 void BM_DeleteRow_Module(benchmark::State& state) {
     LedgerFolder folder(int(state.range(0)));
     TDataModule2 module;
     module.Soubor(LedgerName);
     for (auto _ : state) {
-        if (module.table().recordCount() < folder.rows() / 2) {
-            state.PauseTiming();
-            module.table().close();
-            folder.refill();
-            module.Soubor(LedgerName);
-            state.ResumeTiming();
-        }
+        refillWhenHalfGone(state, folder, module);
         module.table().setRecNo(module.table().recordCount() / 2);
         module.deleteRow();
     }
@@ -306,13 +311,7 @@ void BM_DeleteThenActivation_Module(benchmark::State& state) {
     TDataModule2 module;
     module.Soubor(LedgerName);
     for (auto _ : state) {
-        if (module.table().recordCount() < folder.rows() / 2) {
-            state.PauseTiming();
-            module.table().close();
-            folder.refill();
-            module.Soubor(LedgerName);
-            state.ResumeTiming();
-        }
+        refillWhenHalfGone(state, folder, module);
         module.table().setRecNo(module.table().recordCount() / 2);
         module.deleteRow();
         module.ReCalc();

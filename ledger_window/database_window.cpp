@@ -422,7 +422,7 @@ void TForm3::writePendingEdit() {
     Table& table = m_ledger.table();
     if (!table.isOpen())
         return;
-    if (table.state() == Table::State::Insert && !table.isModified())
+    if (table.isUntouchedNewRow())
         table.cancel(); // a new row nobody filled in is not written
     else if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
         m_ledger.postRow();

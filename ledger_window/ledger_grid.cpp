@@ -25,8 +25,6 @@ namespace {
 const QString WidestDate = QStringLiteral("88.88.8888");
 const Money WidestAmount = Money::fromUnits(-9999999900); // -999 999,99 Kč: the least width
 constexpr int LeastTextWidth = 80;
-// Beyond this many changed rows the amounts are not measured one by one.
-constexpr int MeasuredRows = 2000;
 } // namespace
 
 LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
@@ -169,10 +167,6 @@ void LedgerGrid::fitAmounts(int firstRow, int lastRow) {
     const int field = table.isOpen() ? table.fieldIndex(ledgerField::Amount) : -1;
     if (field < 0 || lastRow < firstRow)
         return;
-    if (lastRow - firstRow >= MeasuredRows) {
-        firstRow = 0;
-        lastRow = table.recordCount() - 1;
-    }
     // The longest text belongs to the greatest or to the least amount.
     qint64 least = 0;
     qint64 greatest = 0;
@@ -397,11 +391,6 @@ void LedgerGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-bool LedgerGrid::onUntouchedNewRow() const {
-    const Table& table = m_module.table();
-    return table.state() == Table::State::Insert && !table.isModified();
-}
-
 // Typing into an empty table starts a row; the view then opens the editor with the key.
 bool LedgerGrid::startRowFromKey(const QKeyEvent* event) {
     Table& table = m_module.table();
@@ -420,7 +409,7 @@ bool LedgerGrid::appendBelowLastRow() {
     const QModelIndex current = currentIndex();
     if (!table.isOpen() || !current.isValid() || current.row() != m_gridModel->rowCount() - 1)
         return false;
-    if (onUntouchedNewRow())
+    if (table.isUntouchedNewRow())
         return true;
     table.append();
     const QModelIndex cell = m_gridModel->index(m_tableModel->currentRow(), current.column());

@@ -102,7 +102,6 @@ private:
     void fitAmounts(int firstRow, int lastRow);
     bool startRowFromKey(const QKeyEvent* event);
     bool appendBelowLastRow();
-    bool onUntouchedNewRow() const;
     void followTable();
     void toggleMarkAt(int row);
     void moveToNextCell();

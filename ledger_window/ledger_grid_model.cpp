@@ -153,10 +153,8 @@ void LedgerGridModel::toggleMark(int row) {
 }
 
 void LedgerGridModel::forgetMark(int row) {
-    QSet<Bookmark> rest = m_marks.all();
-    if (!rest.remove(rowKey(row)))
-        return;
-    m_marks.set(rest); // the row is leaving: nothing to repaint
+    if (!m_marks.remove(rowKey(row)))
+        return; // the row is leaving: nothing to repaint
     emit marksChanged(m_marks.all());
 }
 

@@ -14,6 +14,8 @@ public:
     bool contains(Bookmark row) const { return m_marks.contains(row); }
     // Marks an unmarked row and unmarks a marked one; returns whether it is marked now.
     bool toggle(Bookmark row);
+    // Unmarks a row; returns whether it was marked.
+    bool remove(Bookmark row) { return m_marks.remove(row); }
     // Replaces all marks; returns whether anything changed.
     bool set(const QSet<Bookmark>& rows);
     const QSet<Bookmark>& all() const { return m_marks; }

@@ -1,6 +1,7 @@
 #include "storage/money.h"
 
 #include "platform/error.h"
+#include "storage/money_sum.h"
 
 #include <cmath>
 
@@ -37,17 +38,11 @@ Money Money::fromDouble(double koruny) {
 }
 
 Money Money::rounded(int decimals) const {
-    if (decimals >= 4)
-        return *this;
-    if (decimals < 0)
-        decimals = 0;
-    int64_t step = 1;
-    for (int i = decimals; i < 4; ++i)
-        step *= 10;
-    const int64_t half = step / 2;
-    const int64_t magnitude = m_units < 0 ? -m_units : m_units;
-    const int64_t roundedMagnitude = (magnitude + half) / step * step;
-    return Money(m_units < 0 ? -roundedMagnitude : roundedMagnitude);
+    // Rounding the very largest amounts up can leave the range: that throws, never wraps.
+    const std::optional<Money> result = MoneySum(*this).rounded(decimals).toMoney();
+    if (!result)
+        outOfRange();
+    return *result;
 }
 
 } // namespace zlatkor

@@ -1,5 +1,6 @@
 #include "storage/money_sum.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zlatkor {
@@ -29,21 +30,24 @@ std::optional<Money> MoneySum::toMoney() const {
     return Money::fromUnits(int64_t(m_units));
 }
 
-MoneySum::Digits MoneySum::digits(int decimals) const {
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 4)
-        decimals = 4;
-    Magnitude step = 1;
+MoneySum MoneySum::rounded(int decimals) const {
+    decimals = std::clamp(decimals, 0, 4);
+    Units step = 1;
     for (int i = decimals; i < 4; ++i)
         step *= 10;
-    const Magnitude magnitude =
-        m_units < 0 ? Magnitude(0) - Magnitude(m_units) : Magnitude(m_units);
-    const Magnitude rounded = (magnitude + step / 2) / step * step;
+    const Units magnitude = m_units < 0 ? -m_units : m_units;
+    const Units roundedMagnitude = (magnitude + step / 2) / step * step;
+    return fromUnits(m_units < 0 ? -roundedMagnitude : roundedMagnitude);
+}
+
+MoneySum::Digits MoneySum::digits(int decimals) const {
+    decimals = std::clamp(decimals, 0, 4);
+    const Units units = rounded(decimals).m_units;
+    const Magnitude magnitude = units < 0 ? Magnitude(0) - Magnitude(units) : Magnitude(units);
     Digits d;
-    d.negative = m_units < 0 && rounded != 0;
-    d.whole = decimal(rounded / Magnitude(Money::Scale));
-    d.fraction = decimal(rounded % Magnitude(Money::Scale)).rightJustified(4, QLatin1Char('0'));
+    d.negative = units < 0;
+    d.whole = decimal(magnitude / Magnitude(Money::Scale));
+    d.fraction = decimal(magnitude % Magnitude(Money::Scale)).rightJustified(4, QLatin1Char('0'));
     d.fraction.truncate(decimals);
     return d;
 }

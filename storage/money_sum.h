@@ -40,6 +40,9 @@ public:
     // The sum as one amount; empty when it lies outside what one amount can hold.
     std::optional<Money> toMoney() const;
 
+    // Rounded half away from zero to `decimals` places (0..4).
+    MoneySum rounded(int decimals) const;
+
     // Whole koruny and ten-thousandths of |sum|, rounded half away from zero to `decimals`
     // places (0..4), as decimal digits: what formatting prints.
     struct Digits {

@@ -63,7 +63,6 @@ void SqliteTable::close() {
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
-    m_cellUpdates.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -153,14 +152,7 @@ qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVarian
 
 void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
                             const QVector<QVariant>& values) {
-    const QByteArray key = columnsKey('U', columns);
-    sqlite3_stmt* statement = m_statements.value(key);
-    if (!statement) {
-        QByteArray assignments;
-        for (int column : columns)
-            assignments += (assignments.isEmpty() ? "" : ", ") + m_quotedNames[column] + " = ?";
-        statement = cached(key, "UPDATE " + DataTable + " SET " + assignments + " WHERE rowid = ?");
-    }
+    sqlite3_stmt* statement = updateStatement(columns);
     int index = 1;
     for (int column : columns)
         bindValue(statement, index++, m_fields[column].type, values[column]);
@@ -178,16 +170,21 @@ void SqliteTable::updateOrder(qint64 rowid, qint64 order) {
 }
 
 void SqliteTable::updateCell(qint64 rowid, int column, const QVariant& value) {
-    if (m_cellUpdates.size() != m_fields.size())
-        m_cellUpdates = QVector<sqlite3_stmt*>(m_fields.size(), nullptr);
-    sqlite3_stmt*& statement = m_cellUpdates[column];
-    if (!statement)
-        statement =
-            cached(columnsKey('U', {column}), "UPDATE " + DataTable + " SET " +
-                                                  m_quotedNames[column] + " = ? WHERE rowid = ?");
+    sqlite3_stmt* statement = updateStatement({column});
     bindValue(statement, 1, m_fields[column].type, value);
     sqlite3_bind_int64(statement, 2, rowid);
     stepDone(statement);
+}
+
+// "UPDATE … SET <columns> = ? … WHERE rowid = ?", prepared once per set of columns.
+sqlite3_stmt* SqliteTable::updateStatement(const QVector<int>& columns) {
+    const QByteArray key = columnsKey('U', columns);
+    if (sqlite3_stmt* statement = m_statements.value(key))
+        return statement;
+    QByteArray assignments;
+    for (int column : columns)
+        assignments += (assignments.isEmpty() ? "" : ", ") + m_quotedNames[column] + " = ?";
+    return cached(key, "UPDATE " + DataTable + " SET " + assignments + " WHERE rowid = ?");
 }
 
 void SqliteTable::deleteRow(qint64 rowid) {

@@ -52,6 +52,7 @@ private:
     void exec(const char* sql); // a write
     void exec(const char* sql, const QString& what);
     sqlite3_stmt* cached(const QByteArray& key, const QByteArray& sql);
+    sqlite3_stmt* updateStatement(const QVector<int>& columns);
     void stepDone(sqlite3_stmt* statement);
     QString readFailed() const;  // "Chyba čtení tabulky <name>"
     QString writeFailed() const; // "Chyba zápisu do tabulky <name>"
@@ -64,7 +65,6 @@ private:
     QVector<FieldDef> m_fields;
     QVector<QByteArray> m_quotedNames;
     QHash<QByteArray, sqlite3_stmt*> m_statements;
-    QVector<sqlite3_stmt*> m_cellUpdates; // by column, prepared on first use, kept in m_statements
 };
 
 } // namespace zlatkor

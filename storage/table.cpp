@@ -310,7 +310,7 @@ void Table::Impl::postInsert() {
 // Leaving the current row as a data-aware dataset does: a new row nobody filled in is dropped,
 // anything else pending is written. `target`, a stored position, keeps pointing at its row.
 void Table::Impl::leaveRow(int* target) {
-    if (state != State::Insert || !changedColumns().isEmpty()) {
+    if (!q->isUntouchedNewRow()) {
         q->post();
         return;
     }
@@ -702,8 +702,8 @@ Table::State Table::state() const {
     return d->state;
 }
 
-bool Table::isModified() const {
-    return d->editing() && !d->changedColumns().isEmpty();
+bool Table::isUntouchedNewRow() const {
+    return d->state == State::Insert && d->changedColumns().isEmpty();
 }
 
 void Table::edit() {

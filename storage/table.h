@@ -101,8 +101,8 @@ public:
 
     // --- editing -------------------------------------------------------------
     State state() const;
-    // Values set on the pending row that differ from what is stored.
-    bool isModified() const;
+    // The pending row is a new one nobody filled in (nothing set differs from empty).
+    bool isUntouchedNewRow() const;
     // Moving to another row (first … setRecNo, gotoBookmark, insert, append) writes a pending
     // row, except a new row nobody filled in: that one is dropped.
     void edit();   // current row into Edit state; on an empty table behaves as append()
