@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "storage/ledger_module.h"
 #include "storage/second_ledger_module.h"
+#include "tools/tools_openers.h"
 
 namespace zlatkor {
 
@@ -36,6 +37,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
     }
     if (modules.secondLedger)
         dispatch.followModule(*modules.secondLedger);
+    tools::registerOpeners(dispatch, context);
 }
 
 } // namespace zlatkor
