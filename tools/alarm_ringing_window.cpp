@@ -1,7 +1,9 @@
 #include "tools/alarm_ringing_window.h"
 
+#include "command/window_context.h"
 #include "platform/sound_player.h"
 #include "tools/module/alarm_settings.h"
+#include "tools/tool_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,14 +15,16 @@
 namespace zlatkor {
 
 TFrmBudikActive::TFrmBudikActive(const QString& message, const QString& soundFile,
-                                 SoundPlayer& sound, QWidget* parent)
+                                 const WindowContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_soundFile(soundFile),
-      m_sound(sound), m_message(new QLabel(this)), m_ok(new QPushButton(QStringLiteral("OK"))),
-      m_timer(new QTimer(this)) {
+      m_sound(*context.services.sound), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("TFrmBudikActive"));
     setWindowTitle(QStringLiteral("Budík"));
+    QWidget* content = setUpToolWindow(*this, *context.settings, context.background);
+    m_message = new QLabel(content);
+    m_ok = new QPushButton(QStringLiteral("OK"), content);
 
-    auto* picture = new QLabel(this);
+    auto* picture = new QLabel(content);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
     picture->setAlignment(Qt::AlignTop);
@@ -45,7 +49,7 @@ TFrmBudikActive::TFrmBudikActive(const QString& message, const QString& soundFil
     buttons->addStretch(1);
     buttons->addWidget(m_ok);
     buttons->addStretch(1);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(18, 16, 18, 14);
     column->setSpacing(14);
     column->addLayout(row);
@@ -66,6 +70,8 @@ void TFrmBudikActive::ring() {
 // The first sound comes with the window, the next every two seconds.
 void TFrmBudikActive::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    raise(); // also when the main window waits hidden in the tray
+    activateWindow();
     if (!m_timer->isActive()) {
         ring();
         m_timer->start();

@@ -12,14 +12,15 @@ class QTimer;
 namespace zlatkor {
 
 class SoundPlayer;
+struct WindowContext;
 
 class TFrmBudikActive : public QDialog {
     Q_OBJECT
 public:
     static constexpr int SoundInterval = 2000; // ms
 
-    // `message` empty shows "Budík !"; `soundFile` is played as it is, whatever it holds.
-    TFrmBudikActive(const QString& message, const QString& soundFile, SoundPlayer& sound,
+    // `message` empty shows "Budík !"; `soundFile` goes to the context's sound player as it is.
+    TFrmBudikActive(const QString& message, const QString& soundFile, const WindowContext& context,
                     QWidget* parent = nullptr);
 
     QLabel* messageLabel() const { return m_message; }
@@ -35,8 +36,8 @@ protected:
 private:
     QString m_soundFile;
     SoundPlayer& m_sound;
-    QLabel* m_message;
-    QPushButton* m_ok;
+    QLabel* m_message = nullptr;
+    QPushButton* m_ok = nullptr;
     QTimer* m_timer;
 };
 

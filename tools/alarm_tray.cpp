@@ -44,8 +44,8 @@ QIcon alarmPicture(bool ringing) {
 
 AlarmTray::AlarmTray(AlarmClock& alarm, Dispatcher& dispatcher, const WindowContext& context)
     : QObject(context.owner), m_alarm(alarm), m_dispatcher(dispatcher), m_context(context),
-      m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu), m_animation(new QTimer(this)),
-      m_frames{alarmPicture(false), alarmPicture(true)} {
+      m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu),
+      m_animation(new QTimer(this)), m_frames{alarmPicture(false), alarmPicture(true)} {
     m_show = m_menu->addAction(m_frames[0], QStringLiteral("Zobrazit budík"));
     m_show->setStatusTip(QStringLiteral("Zobrazí nastavení budíku"));
     QFont bold = m_show->font();
@@ -101,8 +101,7 @@ void AlarmTray::Alarm2Alarm() {
     m_animation->start();
     {
         TFrmBudikActive window(alarm::message(*m_context.settings),
-                               alarm::soundToPlay(*m_context.settings),
-                               *m_context.services.sound, m_context.owner);
+                               alarm::soundToPlay(*m_context.settings), m_context, m_context.owner);
         m_dispatcher.showModal(window);
     }
     m_animation->stop();

@@ -24,8 +24,8 @@ namespace {
 
 QString chooseSoundFile(QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Otevřít zvukový soubor..."));
-    dialog.setNameFilters({QStringLiteral("Zvukové soubory (*.wav)"),
-                           QStringLiteral("Všechny soubory (*.*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Zvukové soubory (*.wav)"), QStringLiteral("Všechny soubory (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -132,11 +132,11 @@ QWidget* TFrmBudik::buildTimeRow(QWidget* content) {
     m_current->setAutoDefault(false);
     connect(m_current, &QPushButton::clicked, this, &TFrmBudik::AktualniClick);
     m_clock = new ClockDisplay(*m_context.services.clock, {}, row);
-    grid->addWidget(labelFor(m_hour, QStringLiteral("&Hodina"), QStringLiteral("Hodina buzení")),
-                    0, 0);
+    grid->addWidget(labelFor(m_hour, QStringLiteral("&Hodina"), QStringLiteral("Hodina buzení")), 0,
+                    0);
     grid->addWidget(m_hour, 1, 0);
-    grid->addWidget(
-        labelFor(m_minute, QStringLiteral("&Minuta"), QStringLiteral("Minuta buzení")), 0, 1);
+    grid->addWidget(labelFor(m_minute, QStringLiteral("&Minuta"), QStringLiteral("Minuta buzení")),
+                    0, 1);
     grid->addWidget(m_minute, 1, 1);
     grid->addWidget(m_current, 1, 2);
     grid->setColumnStretch(3, 1);

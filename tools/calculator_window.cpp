@@ -117,8 +117,8 @@ void TdlgCalculator::buildKeypad(QWidget* content, QGridLayout* grid) {
     };
     for (const Key& key : keys) {
         const QString caption = QString::fromUtf8(key.caption);
-        QPushButton* b = addButton(content, QString::fromUtf8(key.name), caption,
-                                   QString::fromUtf8(key.hint));
+        QPushButton* b =
+            addButton(content, QString::fromUtf8(key.name), caption, QString::fromUtf8(key.hint));
         connect(b, &QPushButton::clicked, this, [this, caption] { addChar(caption); });
         grid->addWidget(b, key.row, key.column);
     }
@@ -150,8 +150,8 @@ void TdlgCalculator::buildKeypad(QWidget* content, QGridLayout* grid) {
     grid->addWidget(close, 5, 4);
 }
 
-QPushButton* TdlgCalculator::addButton(QWidget* parent, const QString& name,
-                                       const QString& caption, const QString& hint) {
+QPushButton* TdlgCalculator::addButton(QWidget* parent, const QString& name, const QString& caption,
+                                       const QString& hint) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(hint);
@@ -207,9 +207,8 @@ void TdlgCalculator::edtExpressionChange() {
 
 void TdlgCalculator::EvaluateExp() {
     const QString text = m_expression->text();
-    const infix::Result result =
-        infix::Evaluate(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                            std::size_t(text.size())));
+    const infix::Result result = infix::Evaluate(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())));
     if (result.tooLong) {
         m_context.services.messages->showMessage(TooLongMessage, MessageKind::Warning);
         return;
@@ -226,8 +225,8 @@ void TdlgCalculator::VlozitClick() {
 
 // Enter in the expression field evaluates when the key is released, and only then.
 bool TdlgCalculator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_expression && (event->type() == QEvent::KeyPress ||
-                                    event->type() == QEvent::KeyRelease)) {
+    if (watched == m_expression &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         if (!isEnterKey(event))
             return false;
         if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())

@@ -14,8 +14,6 @@ class QPushButton;
 
 namespace zlatkor {
 
-
-
 class TdlgCalculator : public QDialog {
     Q_OBJECT
 public:

@@ -39,8 +39,8 @@ void TForm5::buildContents(QWidget* content) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     m_title->setFont(titleFont);
     top->addWidget(m_title, 1);
-    top->addWidget(new ClockDisplay(*m_context.services.clock, QStringLiteral("Aktuální čas"),
-                                    content));
+    top->addWidget(
+        new ClockDisplay(*m_context.services.clock, QStringLiteral("Aktuální čas"), content));
     column->addLayout(top);
 
     m_sheet = new MonthSheetView(content);

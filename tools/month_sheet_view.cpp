@@ -25,8 +25,8 @@ MonthSheetView::MonthSheetView(QWidget* parent)
     for (int day = 0; day < MonthSheet::Days; ++day)
         setHorizontalHeaderItem(day, new QTableWidgetItem(czechDayAbbreviation(day)));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("000")) +
-                                              22);
+    horizontalHeader()->setDefaultSectionSize(
+        fontMetrics().horizontalAdvance(QStringLiteral("000")) + 22);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 14);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);

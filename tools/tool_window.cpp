@@ -9,9 +9,9 @@
 
 #include <QDataStream>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIODevice>
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace zlatkor {
@@ -20,8 +20,8 @@ QWidget* setUpToolWindow(QDialog& window, const ProgramSettings& settings,
                          WindowBackground* background) {
     auto* outer = new QVBoxLayout(&window);
     outer->setContentsMargins(0, 0, 0, 0);
-    QWidget* content = background ? static_cast<QWidget*>(new BackgroundWidget(background))
-                                  : new QWidget;
+    QWidget* content =
+        background ? static_cast<QWidget*>(new BackgroundWidget(background)) : new QWidget;
     outer->addWidget(content);
 
     const IniEntry section = settings.section();

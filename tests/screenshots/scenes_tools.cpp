@@ -75,7 +75,7 @@ QWidget* alarmSettings() {
 QWidget* ringing() {
     auto* setup = new ToolSetup;
     auto* window = setup->own(new TFrmBudikActive(
-        QStringLiteral("Zavolat do banky kvůli splátce hypotéky"), QString(), setup->fakes.sound));
+        QStringLiteral("Zavolat do banky kvůli splátce hypotéky"), QString(), setup->context));
     screenshots::showActive(window);
     return window;
 }
@@ -89,7 +89,8 @@ QWidget* calendar() {
 
 } // namespace
 
-ZLATKOR_SCENE(tools_calculator_result, [] { return calculator(QStringLiteral("(1250+3*480,5)/12")); });
+ZLATKOR_SCENE(tools_calculator_result,
+              [] { return calculator(QStringLiteral("(1250+3*480,5)/12")); });
 ZLATKOR_SCENE(tools_calculator_error, [] { return calculator(QStringLiteral("sqrt(2)*(3+")); });
 ZLATKOR_SCENE(tools_alarm_settings, alarmSettings);
 ZLATKOR_SCENE(tools_alarm_ringing, ringing);

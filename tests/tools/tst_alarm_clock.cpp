@@ -60,17 +60,13 @@ void TestAlarmClock::ringsOnceAtTheSetMinute_data() {
                         {at(0, "10:16:00"), false}};
     QTest::newRow("switched on within the minute rings the next day")
         << at(0, "10:15:30") << QTime(10, 15)
-        << QList<Check>{{at(0, "10:15:31"), false},
-                        {at(0, "10:16:00"), false},
-                        {at(0, "23:59:59"), false},
-                        {at(1, "00:00:00"), false},
-                        {at(1, "10:14:59"), false},
-                        {at(1, "10:15:00"), true}};
+        << QList<Check>{{at(0, "10:15:31"), false}, {at(0, "10:16:00"), false},
+                        {at(0, "23:59:59"), false}, {at(1, "00:00:00"), false},
+                        {at(1, "10:14:59"), false}, {at(1, "10:15:00"), true}};
     QTest::newRow("switched on after the time rings the next day")
         << at(0, "18:00:00") << QTime(7, 30)
-        << QList<Check>{{at(0, "18:00:01"), false},
-                        {at(1, "07:29:59"), false},
-                        {at(1, "07:30:01"), true}};
+        << QList<Check>{
+               {at(0, "18:00:01"), false}, {at(1, "07:29:59"), false}, {at(1, "07:30:01"), true}};
     QTest::newRow("a missed first second still rings within the minute")
         << at(0, "08:00:00") << QTime(8, 30)
         << QList<Check>{{at(0, "08:29:58"), false}, {at(0, "08:30:40"), true}};
@@ -79,9 +75,8 @@ void TestAlarmClock::ringsOnceAtTheSetMinute_data() {
         << QList<Check>{{at(0, "23:59:59"), false}, {at(1, "00:00:00"), true}};
     QTest::newRow("after confirming, no ring the next day")
         << at(0, "09:00:00") << QTime(9, 1)
-        << QList<Check>{{at(0, "09:01:00"), true},
-                        {at(1, "09:00:00"), false},
-                        {at(1, "09:01:00"), false}};
+        << QList<Check>{
+               {at(0, "09:01:00"), true}, {at(1, "09:00:00"), false}, {at(1, "09:01:00"), false}};
 }
 
 void TestAlarmClock::ringsOnceAtTheSetMinute() {
@@ -130,8 +125,8 @@ void TestAlarmClock::ringingLeftOpenOverADayDoesNotRingAgain() {
     alarm.setAlarmTime(6, 30);
     alarm.setEnabled(true);
     QSignalSpy rings(&alarm, &AlarmClock::rings);
-    for (const QDateTime& when : {at(0, "06:30:00"), at(0, "12:00:00"), at(1, "01:00:00"),
-                                  at(1, "06:30:00")}) {
+    for (const QDateTime& when :
+         {at(0, "06:30:00"), at(0, "12:00:00"), at(1, "01:00:00"), at(1, "06:30:00")}) {
         clock.setNow(when);
         alarm.check();
     }

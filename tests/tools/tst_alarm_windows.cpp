@@ -158,7 +158,8 @@ void TestAlarmWindows::chosenSoundIsStoredAtOnce_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("chosen") << "/home/uživatel/Zvuky/zvonek.wav"
                             << "/home/uživatel/Zvuky/zvonek.wav";
-    QTest::newRow("cancelled") << "" << "C:\\Windows\\Media\\Ding.wav";
+    QTest::newRow("cancelled") << ""
+                               << "C:\\Windows\\Media\\Ding.wav";
 }
 
 void TestAlarmWindows::chosenSoundIsStoredAtOnce() {
@@ -272,9 +273,8 @@ void TestAlarmWindows::ringsWhileAnotherModalWindowIsOpen() {
         seen << window.objectName();
         window.accept();
     };
-    QTimer::singleShot(0, &other, [&] {
-        f.fakes.clock.setNow(QDateTime(QDate(2009, 3, 10), QTime(10, 15, 1)));
-    });
+    QTimer::singleShot(
+        0, &other, [&] { f.fakes.clock.setNow(QDateTime(QDate(2009, 3, 10), QTime(10, 15, 1))); });
     QTimer::singleShot(3 * AlarmClock::CheckInterval, &other, &QDialog::accept);
     other.exec();
     QCOMPARE(seen, QStringList{"TFrmBudikActive"});
@@ -297,7 +297,8 @@ void TestAlarmWindows::soundThatCannotBePlayedStaysSilent() {
         file.write(content);
     }
     SoundEffectPlayer player;
-    TFrmBudikActive w(QStringLiteral("Schůzka"), path, player);
+    f.context.services.sound = &player;
+    TFrmBudikActive w(QStringLiteral("Schůzka"), path, f.context);
     w.show();
     QTest::qWait(TFrmBudikActive::SoundInterval + 200);
     QVERIFY(w.isVisible());
@@ -316,7 +317,7 @@ void TestAlarmWindows::defaultSoundIsDelivered() {
     const QByteArray header = file.read(12);
     QVERIFY(header.startsWith("RIFF"));
     QCOMPARE(header.mid(8, 4), QByteArray("WAVE"));
-    TFrmBudikActive empty(QString(), delivered, f.fakes.sound);
+    TFrmBudikActive empty(QString(), delivered, f.context);
     QCOMPARE(empty.messageLabel()->text(), QStringLiteral("Budík !"));
 }
 

@@ -98,14 +98,22 @@ void TestCalculatorWindow::typedExpressionIsEvaluatedAndCopied() {
 void TestCalculatorWindow::showsResultsAndFaults_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("square root") << "sqrt(2)" << "1.41";
-    QTest::newRow("PI") << "PI" << "3.14";
-    QTest::newRow("decimals filled") << "3.5" << "3.50";
-    QTest::newRow("negative third") << "-1/3" << "-0.33";
-    QTest::newRow("extended precision") << "1E15+0.25" << "1000000000000000.25";
-    QTest::newRow("fault") << "2+" << "Error:  end of expression encountered where term was expected.";
-    QTest::newRow("division by zero") << "1/0" << "Error:  division by zero attempted.";
-    QTest::newRow("garbage") << "2 3" << "Error:  expression followed by garbage";
+    QTest::newRow("square root") << "sqrt(2)"
+                                 << "1.41";
+    QTest::newRow("PI") << "PI"
+                        << "3.14";
+    QTest::newRow("decimals filled") << "3.5"
+                                     << "3.50";
+    QTest::newRow("negative third") << "-1/3"
+                                    << "-0.33";
+    QTest::newRow("extended precision") << "1E15+0.25"
+                                        << "1000000000000000.25";
+    QTest::newRow("fault") << "2+"
+                           << "Error:  end of expression encountered where term was expected.";
+    QTest::newRow("division by zero") << "1/0"
+                                      << "Error:  division by zero attempted.";
+    QTest::newRow("garbage") << "2 3"
+                             << "Error:  expression followed by garbage";
     QTest::newRow("unknown function") << "FOO(1)"
                                       << "Error:  the function \"FOO\" is unrecognized.";
 }
@@ -125,15 +133,34 @@ void TestCalculatorWindow::buttonsBuildTheExpression_data() {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("every key") << QStringList{"btnLeftBracket", "btn1", "btn2", "btnPlus", "btn3",
-                                              "btn4", "btnRightBracket", "btnMultiply", "btn5",
-                                              "btn6", "btnMinus", "btn7", "btn8", "btn9", "btnDivide",
-                                              "btn0", "btnDecimal", "btn5", "btnEquals"}
-                               << "(12+34)*56-789/0.5" << "998.00";
+    QTest::newRow("every key") << QStringList{"btnLeftBracket",
+                                              "btn1",
+                                              "btn2",
+                                              "btnPlus",
+                                              "btn3",
+                                              "btn4",
+                                              "btnRightBracket",
+                                              "btnMultiply",
+                                              "btn5",
+                                              "btn6",
+                                              "btnMinus",
+                                              "btn7",
+                                              "btn8",
+                                              "btn9",
+                                              "btnDivide",
+                                              "btn0",
+                                              "btnDecimal",
+                                              "btn5",
+                                              "btnEquals"}
+                               << "(12+34)*56-789/0.5"
+                               << "998.00";
     QTest::newRow("back space removes the last character")
-        << QStringList{"btn9", "btn8", "btnBackSpace", "btnEnter"} << "9" << "9.00";
-    QTest::newRow("back space on nothing") << QStringList{"btnBackSpace"} << "" << "";
-    QTest::newRow("C empties both") << QStringList{"btn2", "btnEquals", "btnClear"} << "" << "";
+        << QStringList{"btn9", "btn8", "btnBackSpace", "btnEnter"} << "9"
+        << "9.00";
+    QTest::newRow("back space on nothing") << QStringList{"btnBackSpace"} << ""
+                                           << "";
+    QTest::newRow("C empties both") << QStringList{"btn2", "btnEquals", "btnClear"} << ""
+                                    << "";
 }
 
 void TestCalculatorWindow::buttonsBuildTheExpression() {
@@ -188,15 +215,12 @@ void TestCalculatorWindow::optionsFromViveDari_data() {
     QTest::newRow("config folder") << "config" << wide << "  0.6667";
     QTest::newRow("program folder") << "program" << wide << "  0.6667";
     QTest::newRow("general form in the user's locale")
-        << "config" << QByteArray("[Calculator Options]\nFormat Result=0\n")
-        << "0,666666666666667";
+        << "config" << QByteArray("[Calculator Options]\nFormat Result=0\n") << "0,666666666666667";
     QTest::newRow("other section only") << "config" << QByteArray("[Jine]\nWidth=9\n") << "0.67";
     QTest::newRow("unreadable numbers keep the defaults")
-        << "config" << QByteArray("[Calculator Options]\nWidth=x\nNumber Of Decimals=\n")
-        << "0.67";
+        << "config" << QByteArray("[Calculator Options]\nWidth=x\nNumber Of Decimals=\n") << "0.67";
     QTest::newRow("out-of-range numbers are brought in")
-        << "config" << QByteArray("[Calculator Options]\nWidth=-5\nNumber Of Decimals=-3\n")
-        << "1";
+        << "config" << QByteArray("[Calculator Options]\nWidth=-5\nNumber Of Decimals=-3\n") << "1";
 }
 
 void TestCalculatorWindow::optionsFromViveDari() {

@@ -77,11 +77,11 @@ void TestCalendarWindow::buttonsMoveTheSheet_data() {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QDate>("shown");
     QTest::addColumn<QString>("title");
-    QTest::newRow("year on from 29 February") << QStringList{"Rok >>"} << QDate(2005, 2, 28)
-                                              << "Únor 2005";
+    QTest::newRow("year on from 29 February")
+        << QStringList{"Rok >>"} << QDate(2005, 2, 28) << "Únor 2005";
     QTest::newRow("year back") << QStringList{"<<  Rok"} << QDate(2003, 2, 28) << "Únor 2003";
-    QTest::newRow("month on keeps the day") << QStringList{"Měsíc >>"} << QDate(2004, 3, 29)
-                                            << "Březen 2004";
+    QTest::newRow("month on keeps the day")
+        << QStringList{"Měsíc >>"} << QDate(2004, 3, 29) << "Březen 2004";
     QTest::newRow("January stays in January")
         << QStringList{"<<  Měsíc", "<<  Měsíc"} << QDate(2004, 1, 29) << "Leden 2004";
     QTest::newRow("December stays in December")

@@ -42,7 +42,9 @@ void TestInfix::evaluates_data() {
         QTest::newRow(name) << input << QString() << 0 << value;
     };
     const auto bad = [](const char* name, const QString& input, const QString& message,
-                        int position) { QTest::newRow(name) << input << message << position << 0.0; };
+                        int position) {
+        QTest::newRow(name) << input << message << position << 0.0;
+    };
 
     // Values, precedence and order.
     ok("sum", "2+3", 5);
@@ -87,25 +89,22 @@ void TestInfix::evaluates_data() {
     ok("nested call", "SQRT(SQR(3)+SQR(4))", 5);
 
     // Faults of the grammar.
-    bad("empty", "", error("end of expression encountered where simple expression expected"),
-        1);
+    bad("empty", "", error("end of expression encountered where simple expression expected"), 1);
     bad("only blanks", "   ",
         error("end of expression encountered where simple expression expected"), 4);
-    bad("plus at the end", "2+", error("end of expression encountered where term was expected"),
-        3);
+    bad("plus at the end", "2+", error("end of expression encountered where term was expected"), 3);
     bad("sign alone", "-", error("end of expression encountered where term was expected"), 2);
-    bad("times at the end", "2*", error("end of expression encountered where factor expected"),
-        3);
+    bad("times at the end", "2*", error("end of expression encountered where factor expected"), 3);
     bad("point first", ".5", error("function, unsigned number, or \"(\" expected"), 1);
     bad("sign after operator", "2*-3", error("function, unsigned number, or \"(\" expected"), 3);
     bad("empty brackets of PI", "PI()", error("function, unsigned number, or \"(\" expected"), 4);
-    bad("open bracket", "(", error("end of expression encountered where simple expression expected"),
-        2);
+    bad("open bracket", "(",
+        error("end of expression encountered where simple expression expected"), 2);
     bad("unclosed bracket", "(1", error("end of expression encountered where \")\" was expected"),
         3);
     bad("no closing bracket", "(1 2", error("expression not followed by \")\""), 4);
-    bad("point at the end", "5.", error("end of expression encountered where decimal part expected"),
-        3);
+    bad("point at the end", "5.",
+        error("end of expression encountered where decimal part expected"), 3);
     bad("no decimal digits", "1.x", error("decimal part of real number is missing"), 3);
     bad("E at the end", "1E", error("end of expression encountered where exponent expected"), 3);
     bad("exponent sign at the end", "1E+",
@@ -115,8 +114,8 @@ void TestInfix::evaluates_data() {
     bad("blank before a point", "2 . 5", Garbage, 3);
     bad("closing bracket left over", "1)", Garbage, 2);
     bad("NUL byte", QString::fromUtf16(u"1\u0000", 2), Garbage, 2);
-    bad("letter outside A to Z", QStringLiteral("ž"), error("function, unsigned number, or \"(\" expected"),
-        1);
+    bad("letter outside A to Z", QStringLiteral("ž"),
+        error("function, unsigned number, or \"(\" expected"), 1);
     bad("non-ASCII in a name ends it", QStringLiteral("PIž"), Garbage, 3);
     // Constants.
     bad("exponent 38", "1E38", error("magnitude of exponent is too large"), 5);
@@ -140,15 +139,14 @@ void TestInfix::evaluates_data() {
     bad("EXP too large", "EXP(100)", error("overflow detected while calculating \"EXP\""), 9);
     bad("SQR too large", "SQR(1E19)", error("overflow detected during calculation of \"SQR\""), 10);
     bad("argument to PI", "PI(1)", error("extraneous argument supplied to function \"PI\""), 6);
-    bad("argument after a blank", "PI (2)", error("extraneous argument supplied to function \"PI\""),
-        7);
+    bad("argument after a blank", "PI (2)",
+        error("extraneous argument supplied to function \"PI\""), 7);
     bad("two arguments", "SQRT(1,2)", error("extraneous argument supplied to function \"SQRT\""),
         10);
     bad("missing argument", "SQRT", error("argument to \"SQRT\" is missing"), 5);
     bad("unknown function", "FOO(1)", error("the function \"FOO\" is unrecognized"), 7);
     bad("unknown function in lower case", "foo", error("the function \"FOO\" is unrecognized"), 4);
-    bad("unknown reported after its arguments", "FOO(1/0)", error("division by zero attempted"),
-        8);
+    bad("unknown reported after its arguments", "FOO(1/0)", error("division by zero attempted"), 8);
     bad("unterminated arguments", "SQRT(1",
         error("\")\" to terminate function arguments is missing"), 7);
     bad("no comma between arguments", "SQRT(1;2)", error("comma missing from function arguments"),
@@ -183,12 +181,11 @@ void TestInfix::refusesBeyondTheLengthLimit_data() {
     QTest::newRow("255 characters") << longest << false;
     QTest::newRow("256 characters") << longest + QLatin1Char('1') << true;
     QTest::newRow("blanks up to the 256th") << "1" + QString(300, QLatin1Char(' ')) << true;
-    QTest::newRow("fault before the 256th")
-        << "1/0" + QString(300, QLatin1Char(' ')) << false;
+    QTest::newRow("fault before the 256th") << "1/0" + QString(300, QLatin1Char(' ')) << false;
     QTest::newRow("10 000 brackets") << QString(10000, QLatin1Char('(')) << true;
-    QTest::newRow("10 000 signs in brackets") << QString(10000, QLatin1Char('(')).replace(
-                                                    QStringLiteral("(("), QStringLiteral("(-"))
-                                              << true;
+    QTest::newRow("10 000 signs in brackets")
+        << QString(10000, QLatin1Char('(')).replace(QStringLiteral("(("), QStringLiteral("(-"))
+        << true;
 }
 
 void TestInfix::refusesBeyondTheLengthLimit() {

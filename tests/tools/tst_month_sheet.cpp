@@ -33,8 +33,8 @@ void TestMonthSheet::sheetAroundTheMonth_data() {
         << QDate(2021, 2, 1) << QDate(2021, 1, 25) << QList<int>{4, 5, 6, 7, 8, 9} << 4 << 6
         << QStringLiteral("Únor 2021");
     QTest::newRow("week 53 at the end of December")
-        << QDate(2020, 12, 24) << QDate(2020, 11, 30) << QList<int>{49, 50, 51, 52, 53, 1} << 4
-        << 3 << QStringLiteral("Prosinec 2020");
+        << QDate(2020, 12, 24) << QDate(2020, 11, 30) << QList<int>{49, 50, 51, 52, 53, 1} << 4 << 3
+        << QStringLiteral("Prosinec 2020");
     QTest::newRow("week 53 at the start of January")
         << QDate(2021, 1, 5) << QDate(2020, 12, 28) << QList<int>{53, 1, 2, 3, 4, 5} << 4 << 6
         << QStringLiteral("Leden 2021");
@@ -72,12 +72,11 @@ void TestMonthSheet::moves_data() {
     QTest::newRow("month forward") << QDate(2009, 5, 20) << 1 << 0 << QDate(2009, 6, 20);
     QTest::newRow("January stays") << QDate(2009, 1, 20) << -1 << 0 << QDate(2009, 1, 20);
     QTest::newRow("December stays") << QDate(2009, 12, 20) << 1 << 0 << QDate(2009, 12, 20);
-    QTest::newRow("31st into a short month") << QDate(2004, 3, 31) << -1 << 0
-                                             << QDate(2004, 2, 29);
+    QTest::newRow("31st into a short month") << QDate(2004, 3, 31) << -1 << 0 << QDate(2004, 2, 29);
     QTest::newRow("31st into April") << QDate(2009, 3, 31) << 1 << 0 << QDate(2009, 4, 30);
     QTest::newRow("29 February a year on") << QDate(2004, 2, 29) << 0 << 1 << QDate(2005, 2, 28);
-    QTest::newRow("29 February four years on") << QDate(2004, 2, 29) << 0 << 4
-                                               << QDate(2008, 2, 29);
+    QTest::newRow("29 February four years on")
+        << QDate(2004, 2, 29) << 0 << 4 << QDate(2008, 2, 29);
     QTest::newRow("year back") << QDate(2009, 7, 1) << 0 << -1 << QDate(2008, 7, 1);
     QTest::newRow("not below the year 1") << QDate(1, 6, 1) << 0 << -1 << QDate(1, 6, 1);
 }

@@ -9,10 +9,10 @@ namespace {
 
 using Real = long double;
 
-constexpr Real Limit = 1e37L;          // magnitudes above are overflow
-constexpr Real DigitLimit = 1e36L;     // a further digit is taken up to this value
-constexpr int DecimalRange = 37;       // decimal magnitudes beyond +-37 overflow or vanish
-constexpr int ExponentLimit = 37;      // largest exponent magnitude of a constant
+constexpr Real Limit = 1e37L;      // magnitudes above are overflow
+constexpr Real DigitLimit = 1e36L; // a further digit is taken up to this value
+constexpr int DecimalRange = 37;   // decimal magnitudes beyond +-37 overflow or vanish
+constexpr int ExponentLimit = 37;  // largest exponent magnitude of a constant
 
 bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
