@@ -91,18 +91,7 @@ private:
         Real value = term();
         if (sign == u'-')
             value = -value;
-        while (!failed()) {
-            skipBlanks();
-            const char16_t op = current();
-            if (op != u'+' && op != u'-')
-                break;
-            advance();
-            const Real right = term();
-            if (failed())
-                break;
-            value = op == u'+' ? add(value, right) : subtract(value, right);
-        }
-        return value;
+        return chain(value, u'+', u'-', &Parser::term, &Parser::add, &Parser::subtract);
     }
 
     Real term() {
@@ -111,17 +100,23 @@ private:
             fault("end of expression encountered where term was expected");
             return 0;
         }
-        Real value = factor();
+        return chain(factor(), u'*', u'/', &Parser::factor, &Parser::multiply, &Parser::divide);
+    }
+
+    // Operators of one level, applied left to right: value (op operand)*.
+    Real chain(Real value, char16_t first, char16_t second, Real (Parser::*operand)(),
+               Real (Parser::*applyFirst)(Real, Real), Real (Parser::*applySecond)(Real, Real)) {
         while (!failed()) {
             skipBlanks();
             const char16_t op = current();
-            if (op != u'*' && op != u'/')
+            if (op != first && op != second)
                 break;
             advance();
-            const Real right = factor();
+            const Real right = (this->*operand)();
             if (failed())
                 break;
-            value = op == u'*' ? multiply(value, right) : divide(value, right);
+            value = op == first ? (this->*applyFirst)(value, right)
+                                : (this->*applySecond)(value, right);
         }
         return value;
     }
