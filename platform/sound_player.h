@@ -8,7 +8,7 @@ namespace zlatkor {
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // An empty name, or a file that cannot be played, gives the default alert sound.
+    // An empty name, or a file that cannot be played, is silent: no sound and no message.
     virtual void play(const QString& fileName) = 0;
 };
 
