@@ -146,12 +146,13 @@ const std::vector<MenuEntry>& exitMenuEntries() {
 const std::vector<MenuEntry>& consumptionEntries() {
     static const std::vector<MenuEntry> entries = {
         entry("Voda1", "Teplá, studená &voda", "Ctrl+V",
-              "Voda|Evidence spotřeby teplé a studené vody", MenuPicture::Water,
+              "Voda|Klikněte a otevře se databáze spotřeby vody", MenuPicture::Water,
               toolCommand(ToolWindowKind::Water)),
-        entry("Elektrina1", "&Elektřina", "Ctrl+E", "Elektřina|Evidence spotřeby elektřiny",
+        entry("Elektrina1", "&Elektřina", "Ctrl+E",
+              "Elektřina|Klikněte a otevře se databáze spotřeby Elektřiny",
               MenuPicture::Electricity, toolCommand(ToolWindowKind::Electricity)),
-        entry("Plyn1", "P&lyn", "Ctrl+L", "Plyn|Evidence spotřeby plynu", MenuPicture::Gas,
-              toolCommand(ToolWindowKind::Gas)),
+        entry("Plyn1", "P&lyn", "Ctrl+L", "Plyn|Klikněte a otevře se databáze spotřeby Plynu",
+              MenuPicture::Gas, toolCommand(ToolWindowKind::Gas)),
     };
     return entries;
 }

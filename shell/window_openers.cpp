@@ -1,5 +1,6 @@
 #include "shell/window_openers.h"
 
+#include "consumption/consumption_openers.h"
 #include "ledger_window/ledger_openers.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
@@ -38,6 +39,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
     if (modules.secondLedger)
         dispatch.followModule(*modules.secondLedger);
     tools::registerOpeners(dispatch, context);
+    consumption::registerOpeners(dispatch, context);
 }
 
 } // namespace zlatkor

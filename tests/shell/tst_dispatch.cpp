@@ -69,6 +69,8 @@ private slots:
     void f1OpensJanuaryAndKeepsRows();
     void tableThatCannotOpen();
     void itemNamesWindowFromSettingsMenu();
+    void consumptionWindowsFromTheirShortcuts_data();
+    void consumptionWindowsFromTheirShortcuts();
 
 private:
     // Runs `work` once the window opened by `trigger` is active, then closes it.
@@ -240,6 +242,38 @@ void TestDispatch::itemNamesWindowFromSettingsMenu() {
     stored.open(dataFolder(), itemNameFileName(2));
     stored.first();
     QCOMPARE(stored.asString(QStringLiteral("String 3")), QString("Auto"));
+}
+
+void TestDispatch::consumptionWindowsFromTheirShortcuts_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("nightRate");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("water") << "Ctrl+V" << false << "TSpotrebaVody";
+    QTest::newRow("electricity") << "Ctrl+E" << false << "TSpotrebaElektriny";
+    QTest::newRow("electricity with SNoc") << "Ctrl+E" << true << "TSpotrebaElNoc";
+    QTest::newRow("gas") << "Ctrl+L" << true << "TSpotrebaPlynu";
+}
+
+// Each entry of "Evidence spotřeby" opens its window modally, after the transition picture
+// `Spt` when `Scr` is on.
+void TestDispatch::consumptionWindowsFromTheirShortcuts() {
+    QFETCH(QString, keys);
+    QFETCH(bool, nightRate);
+    QFETCH(QString, window);
+    s->settings.section().writeBool(QStringLiteral("SNoc"), nightRate);
+    s->settings.section().writeBool(QStringLiteral("Scr"), true);
+    QStringList pictures;
+    s->dispatch->setTransitionPicture([&](const QString& picture) { pictures << picture; });
+    QStringList shown;
+    s->dispatch->setBeforeShow([&](QDialog& dialog) {
+        shown << dialog.objectName();
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    });
+    QAction* entry = actionWithKey(s->main.get(), QKeySequence(keys));
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(shown, QStringList{window});
+    QCOMPARE(pictures, QStringList{"Spt"});
 }
 
 int main(int argc, char** argv) {

@@ -260,12 +260,14 @@ void TestMainMenus::tree_data() {
     }
     QTest::newRow("month drop-down") << "MesicNab" << monthRows({}, true, false);
     QTest::newRow("month chart drop-down") << "MesicGrafNab" << chartSubmenuRows();
-    QTest::newRow("consumption")
-        << "MenuSpotreba"
-        << QStringList{row(u("Teplá, studená &voda"), "Ctrl+V",
-                           u("Evidence spotřeby teplé a studené vody")),
-                       row(u("&Elektřina"), "Ctrl+E", u("Evidence spotřeby elektřiny")),
-                       row(u("P&lyn"), "Ctrl+L", u("Evidence spotřeby plynu"))};
+    QTest::newRow("consumption") << "MenuSpotreba"
+                                 << QStringList{
+                                        row(u("Teplá, studená &voda"), "Ctrl+V",
+                                            u("Klikněte a otevře se databáze spotřeby vody")),
+                                        row(u("&Elektřina"), "Ctrl+E",
+                                            u("Klikněte a otevře se databáze spotřeby Elektřiny")),
+                                        row(u("P&lyn"), "Ctrl+L",
+                                            u("Klikněte a otevře se databáze spotřeby Plynu"))};
     QTest::newRow("phone") << "MenuTelefon"
                            << QStringList{row(u("Telefonní s&eznam"), "Ctrl+T",
                                               u("Otevře telefonní seznam")),
