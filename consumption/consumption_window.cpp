@@ -34,8 +34,8 @@ ConsumptionWindow::ConsumptionWindow(WindowSpec spec, const WindowContext& conte
     setWindowTitle(isReadOnly() ? m_spec.caption + previousYearSuffix() : m_spec.caption);
     buildContents();
     applyCaptionSettings();
-    restorePlacement();
     openTables();
+    restorePlacement(); // the columns are as wide as what the tables hold by now
 }
 
 ConsumptionWindow::~ConsumptionWindow() = default;
@@ -121,9 +121,8 @@ void ConsumptionWindow::startConversion() {
     if (m_context.services.programs)
         startProgram(*m_context.services.programs, *m_context.services.messages,
                      converterPath(m_context.settings->programFolder(), m_spec.converter));
-    reported([this] {
-        m_context.settings->registry(registrySection()).writeBool(prevodKey(), true);
-    });
+    reported(
+        [this] { m_context.settings->registry(registrySection()).writeBool(prevodKey(), true); });
 }
 
 bool ConsumptionWindow::conversionUnderWay() const {

@@ -39,8 +39,11 @@ WindowSpec waterWindow() {
         each->initialTotal = QStringLiteral("Celkem:");
         each->visibleRows = 6; // two grids of twelve rows would not fit a screen
     }
-    return {QStringLiteral("TSpotrebaVody"), QStringLiteral("Evidence spotřeby vody"), {hot, cold},
-            QStringLiteral("Oddělovací čára Teplé a Studené vody"), QStringLiteral("PrVody")};
+    return {QStringLiteral("TSpotrebaVody"),
+            QStringLiteral("Evidence spotřeby vody"),
+            {hot, cold},
+            QStringLiteral("Oddělovací čára Teplé a Studené vody"),
+            QStringLiteral("PrVody")};
 }
 
 WindowSpec electricityWindow() {

@@ -41,10 +41,9 @@ void MeterGrid::setUpLook() {
     followReadOnly();
     setTabKeyNavigation(false); // Tab goes on to the window's buttons
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    verticalHeader()->setFixedWidth(14); // the current-row mark only
+    verticalHeader()->hide(); // the month names the rows
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
@@ -53,21 +52,21 @@ void MeterGrid::setUpLook() {
 }
 
 void MeterGrid::followReadOnly() {
-    setEditTriggers(m_meter.isReadOnly() ? QAbstractItemView::NoEditTriggers
-                                         : QAbstractItemView::DoubleClicked |
-                                               QAbstractItemView::EditKeyPressed |
-                                               QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(m_meter.isReadOnly()
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
 }
 
 void MeterGrid::setVisibleRows(int rows) {
     m_visibleRows = rows;
-    setVerticalScrollBarPolicy(rows < model()->rowCount() ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAsNeeded);
+    // Twelve months: fewer rows shown means scrolling.
+    setVerticalScrollBarPolicy(rows < 12 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     updateGeometry();
 }
 
 int MeterGrid::contentWidth() const {
-    int width = verticalHeader()->width() + 2 * frameWidth() + 4;
+    int width = 2 * frameWidth() + 4;
     for (int c = 0; c < model()->columnCount(); ++c)
         width += std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)) + 6;
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)

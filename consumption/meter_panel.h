@@ -21,9 +21,9 @@ class MeterTable;
 
 struct PanelSpec {
     MeterTableSpec table;
-    QString title;          // over the grid: "Teplá voda:"
-    QString info;           // beside the title, empty for none: "1m3 = 10,5kWh"
-    QString gridHint;       // "Evidence Teplé vody"
+    QString title;              // over the grid: "Teplá voda:"
+    QString info;               // beside the title, empty for none: "1m3 = 10,5kWh"
+    QString gridHint;           // "Evidence Teplé vody"
     QStringList insertCaptions; // one "Vlož počáteční stav" per meter, with its accelerator
     QStringList meterNames;     // beside each insert button when there are two meters
     QString totalCaption;       // "Spočítat celkem" with its accelerator; empty: no total

@@ -115,7 +115,8 @@ ParseResult<std::optional<double>> parseReading(const QString& text) {
 }
 
 QString formatReading(double value, const QLocale& locale) {
-    return withoutGrouping(locale).toString(value, 'f', QLocale::FloatingPointShortest);
+    // Fifteen significant digits, like the general number form: sums of readings carry no noise.
+    return withoutGrouping(locale).toString(value, 'g', 15);
 }
 
 QString formatFixed(double value, int decimals, const QLocale& locale) {

@@ -41,7 +41,7 @@ std::optional<qint32> wholeReading(double value);
 // digits, a sign. Empty text is a valid empty reading (nothing).
 ParseResult<std::optional<double>> parseReading(const QString& text);
 
-// A reading in the general number form: no grouping, as many decimals as it has (112,5).
+// A reading in the general number form: no grouping, up to fifteen significant digits (112,5).
 QString formatReading(double value, const QLocale& locale = QLocale());
 // A number with a fixed count of decimals and no grouping (12,500).
 QString formatFixed(double value, int decimals, const QLocale& locale = QLocale());

@@ -118,10 +118,10 @@ MeterTableSpec nightElectricityTable() {
         reading(QStringLiteral("Konec02"), QStringLiteral("Kon. stav 2. elekt.")),
         fixed(QStringLiteral("Spotreba02"), QStringLiteral("Spotřeba 2. elekt."), Role::Derived, 0,
               kwh)};
-    spec.meters = {
-        {QStringLiteral("Pocatek01"), QStringLiteral("Konec01"), QStringLiteral("Spotreba01"), true},
-        {QStringLiteral("Pocatek02"), QStringLiteral("Konec02"), QStringLiteral("Spotreba02"),
-         true}};
+    spec.meters = {{QStringLiteral("Pocatek01"), QStringLiteral("Konec01"),
+                    QStringLiteral("Spotreba01"), true},
+                   {QStringLiteral("Pocatek02"), QStringLiteral("Konec02"),
+                    QStringLiteral("Spotreba02"), true}};
     spec.rateFields = {QStringLiteral("SazbaDen"), QStringLiteral("SazbaNoc")};
     return spec;
 }

@@ -1,4 +1,5 @@
-// MeterTable: one consumption table of twelve month rows, computed whenever its cursor leaves a row.
+// MeterTable: one consumption table of twelve month rows, computed whenever its cursor leaves a
+// row.
 #pragma once
 
 #include "consumption/module/meter_spec.h"

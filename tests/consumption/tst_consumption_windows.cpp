@@ -142,13 +142,17 @@ void TestConsumptionWindows::windowsCarryTheirControls_data() {
                                "Spotřeba", "Kč/m3",          "Částka"};
     QStringList perKwh = meter;
     perKwh[4] = QStringLiteral("Kč/kWh");
-    QTest::newRow("water") << "water" << "Evidence spotřeby vody"
+    QTest::newRow("water") << "water"
+                           << "Evidence spotřeby vody"
                            << QStringList{"Teplá voda:", "Studená voda:"} << meter << "Celkem:";
-    QTest::newRow("electricity") << "electricity" << "Evidence spotřeby Elektřiny"
-                                 << QStringList{"Elektřina:"} << perKwh << "Celkem: ? Kč";
-    QTest::newRow("gas") << "gas" << "Evidence spotřeby Plynu" << QStringList{"Plyn:"} << perKwh
+    QTest::newRow("electricity") << "electricity"
+                                 << "Evidence spotřeby Elektřiny" << QStringList{"Elektřina:"}
+                                 << perKwh << "Celkem: ? Kč";
+    QTest::newRow("gas") << "gas"
+                         << "Evidence spotřeby Plynu" << QStringList{"Plyn:"} << perKwh
                          << "Celkem: ? Kč";
-    QTest::newRow("night") << "night" << "Evidence spotřeby Elektřiny s Nočním proudem"
+    QTest::newRow("night") << "night"
+                           << "Evidence spotřeby Elektřiny s Nočním proudem"
                            << QStringList{"Elektřina:"}
                            << QStringList{"Měsíc",
                                           "Sazba ve dne",
@@ -195,28 +199,28 @@ void TestConsumptionWindows::typedReadingsAreComputedOnLeaving_data() {
     QTest::addColumn<QStringList>("typed"); // title, text, title, text …
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("hot water") << "water" << 0
-                               << QStringList{"Počáteční stav", "100", "Konečný stav", "112,5",
-                                              "Kč/m3", "25,557", "Částka", "5"}
+                               << QStringList{"Počáteční stav", "100",    "Konečný stav", "112,5",
+                                              "Kč/m3",          "25,557", "Částka",       "5"}
                                << QStringList{"Spotřeba", "12,500 m3", "Částka", "319,50 Kč"};
     QTest::newRow("cold water") << "water" << 1
-                                << QStringList{"Počáteční stav", "100", "Konečný stav", "112.5",
-                                               "Kč/m3", "25,557"}
+                                << QStringList{"Počáteční stav", "100",   "Konečný stav",
+                                               "112.5",          "Kč/m3", "25,557"}
                                 << QStringList{"Spotřeba", "12,500 m3", "Částka",
                                                nbsp("319,50 Kč")};
-    QTest::newRow("electricity")
-        << "electricity" << 0
-        << QStringList{"Počáteční stav", "1 000", "Konečný stav", "1234,56", "Kč/kWh", "4,50"}
-        << QStringList{"Spotřeba", "234,6 KWh", "Částka", "1055,70 Kč"};
+    QTest::newRow("electricity") << "electricity" << 0
+                                 << QStringList{"Počáteční stav", "1 000",  "Konečný stav",
+                                                "1234,56",        "Kč/kWh", "4,50"}
+                                 << QStringList{"Spotřeba", "234,6 KWh", "Částka", "1055,70 Kč"};
     QTest::newRow("gas") << "gas" << 0
                          << QStringList{"Počáteční stav", "500", "Konečný stav", "512,345",
-                                        "Spotřeba", "1", "Kč/kWh", "1,2"}
+                                        "Spotřeba",       "1",   "Kč/kWh",       "1,2"}
                          << QStringList{"Spotřeba", "12,345 m3", "Částka", "155,55 Kč"};
-    QTest::newRow("night rate") << "night" << 0
-                                << QStringList{"Poč. stav 1. elekt.", "100", "Kon. stav 1. elekt.",
-                                               "250", "Kon. stav 2. elekt.", "70"}
-                                << QStringList{"Spotřeba 1. elekt.", "150 KWh",
-                                               "Poč. stav 2. elekt.", "0", "Spotřeba 2. elekt.",
-                                               "70 KWh"};
+    QTest::newRow("night rate") << "night" << 0 << QStringList{"Poč. stav 1. elekt.", "100",
+                                                               "Kon. stav 1. elekt.", "250",
+                                                               "Kon. stav 2. elekt.", "70"}
+                                << QStringList{"Spotřeba 1. elekt.",  "150 KWh",
+                                               "Poč. stav 2. elekt.", "0",
+                                               "Spotřeba 2. elekt.",  "70 KWh"};
 }
 
 void TestConsumptionWindows::typedReadingsAreComputedOnLeaving() {
@@ -244,10 +248,14 @@ void TestConsumptionWindows::badInputChangesNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     const QString notANumber = QStringLiteral("není platné číslo");
-    QTest::newRow("letters in a reading") << "Konečný stav" << "12a" << notANumber;
-    QTest::newRow("a word") << "Počáteční stav" << "deset" << notANumber;
-    QTest::newRow("point and comma") << "Konečný stav" << "1.234,5" << notANumber;
-    QTest::newRow("letters in a price") << "Kč/m3" << "levné" << invalidAmountMessage();
+    QTest::newRow("letters in a reading") << "Konečný stav"
+                                          << "12a" << notANumber;
+    QTest::newRow("a word") << "Počáteční stav"
+                            << "deset" << notANumber;
+    QTest::newRow("point and comma") << "Konečný stav"
+                                     << "1.234,5" << notANumber;
+    QTest::newRow("letters in a price") << "Kč/m3"
+                                        << "levné" << invalidAmountMessage();
 }
 
 void TestConsumptionWindows::badInputChangesNothing() {
@@ -438,13 +446,18 @@ void TestConsumptionWindows::oldFormatStartsTheConverter_data() {
     QTest::addColumn<int>("startResult");
     QTest::addColumn<QStringList>("messages");
     const QString oldFormat = ConsumptionWindow::oldFormatMessage();
-    QTest::newRow("cold water") << "water" << "SPVodaS.db" << "PrVody.exe"
-                                << int(StartFailure::None) << QStringList{oldFormat};
+    QTest::newRow("cold water") << "water"
+                                << "SPVodaS.db"
+                                << "PrVody.exe" << int(StartFailure::None)
+                                << QStringList{oldFormat};
     QTest::newRow("electricity, converter missing")
-        << "electricity" << "SPELEKTR.DB" << "PrElekt.exe" << int(StartFailure::NotFound)
+        << "electricity"
+        << "SPELEKTR.DB"
+        << "PrElekt.exe" << int(StartFailure::NotFound)
         << QStringList{oldFormat, "Program nebyl nalezen"};
-    QTest::newRow("gas, converter damaged") << "gas" << "SPPlyn.db" << "PrPlyn.exe"
-                                            << int(StartFailure::Damaged)
+    QTest::newRow("gas, converter damaged") << "gas"
+                                            << "SPPlyn.db"
+                                            << "PrPlyn.exe" << int(StartFailure::Damaged)
                                             << QStringList{oldFormat, "Program je poškozen"};
 }
 
@@ -491,8 +504,8 @@ void TestConsumptionWindows::toolsOpenTheirWindows_data() {
     QTest::newRow("water") << int(ToolWindowKind::Water) << false << "TSpotrebaVody";
     QTest::newRow("electricity") << int(ToolWindowKind::Electricity) << false
                                  << "TSpotrebaElektriny";
-    QTest::newRow("electricity with SNoc") << int(ToolWindowKind::Electricity) << true
-                                           << "TSpotrebaElNoc";
+    QTest::newRow("electricity with SNoc")
+        << int(ToolWindowKind::Electricity) << true << "TSpotrebaElNoc";
     QTest::newRow("gas") << int(ToolWindowKind::Gas) << true << "TSpotrebaPlynu";
 }
 
@@ -527,9 +540,8 @@ void TestConsumptionWindows::previousYearWithoutViewerIsShownReadOnly_data() {
                            << "Evidence spotřeby vody - 2001";
     QTest::newRow("electricity") << "Elekt" << false << "TSpotrebaElektriny"
                                  << "Evidence spotřeby Elektřiny - 2001";
-    QTest::newRow("electricity with SNoc")
-        << "Elekt" << true << "TSpotrebaElNoc"
-        << "Evidence spotřeby Elektřiny s Nočním proudem - 2001";
+    QTest::newRow("electricity with SNoc") << "Elekt" << true << "TSpotrebaElNoc"
+                                           << "Evidence spotřeby Elektřiny s Nočním proudem - 2001";
     QTest::newRow("gas") << "Plyn" << false << "TSpotrebaPlynu"
                          << "Evidence spotřeby Plynu - 2001";
 }
@@ -564,8 +576,7 @@ void TestConsumptionWindows::previousYearWithoutViewerIsShownReadOnly() {
         goTo(grid, 5);
         QCOMPARE(table.recNo(), 6);
         w->accept();
-        QVERIFY(table.valueAt(0, table.fieldIndex(nightRate ? "Spotreba01" : "Spotreba"))
-                    .isNull());
+        QVERIFY(table.valueAt(0, table.fieldIndex(nightRate ? "Spotreba01" : "Spotreba")).isNull());
     };
 
     dispatcher.run(previousYearConsumptionCommand(srcData));

@@ -151,22 +151,34 @@ void TestMeterNumbers::columnsShowTheirForms_data() {
     QTest::addColumn<QString>("shown");
     const auto units = [](qint64 u) { return QVariant::fromValue(u); };
     const QString nbsp = QString(QChar(0xa0));
-    QTest::newRow("reading in general form") << "hot" << "Konec" << QVariant(1112.5) << "1112,5";
-    QTest::newRow("water consumption") << "hot" << "Spotreba" << QVariant(12.5) << "12,500 m3";
-    QTest::newRow("hot water price") << "hot" << "Kc/m3" << units(255570) << "25,56 Kč/m3";
-    QTest::newRow("hot water cost") << "hot" << "Castka" << units(12345000) << "1234,50 Kč";
+    QTest::newRow("reading in general form") << "hot"
+                                             << "Konec" << QVariant(1112.5) << "1112,5";
+    QTest::newRow("water consumption") << "hot"
+                                       << "Spotreba" << QVariant(12.5) << "12,500 m3";
+    QTest::newRow("hot water price") << "hot"
+                                     << "Kc/m3" << units(255570) << "25,56 Kč/m3";
+    QTest::newRow("hot water cost") << "hot"
+                                    << "Castka" << units(12345000) << "1234,50 Kč";
     QTest::newRow("cold water price in currency form")
-        << "cold" << "Kc/m3" << units(255570) << "25,56" + nbsp + "Kč";
+        << "cold"
+        << "Kc/m3" << units(255570) << "25,56" + nbsp + "Kč";
     QTest::newRow("cold water cost in currency form")
-        << "cold" << "Castka" << units(12345000) << "1" + nbsp + "234,50" + nbsp + "Kč";
-    QTest::newRow("electricity consumption")
-        << "electricity" << "Spotreba" << QVariant(234.56) << "234,6 KWh";
-    QTest::newRow("electricity price") << "electricity" << "Kc/KWh" << units(45000) << "4,50 Kč/kWh";
-    QTest::newRow("gas price per kWh") << "gas" << "Kc/m3" << units(12000) << "1,20 Kč/kWh";
-    QTest::newRow("gas cost") << "gas" << "Castka" << units(1555470) << "155,55 Kč";
-    QTest::newRow("night consumption") << "night" << "Spotreba01" << QVariant(150.0) << "150 KWh";
-    QTest::newRow("night rate") << "night" << "SazbaNoc" << units(12000) << "1,20" + nbsp + "Kč";
-    QTest::newRow("empty shows nothing") << "hot" << "Castka" << QVariant() << "";
+        << "cold"
+        << "Castka" << units(12345000) << "1" + nbsp + "234,50" + nbsp + "Kč";
+    QTest::newRow("electricity consumption") << "electricity"
+                                             << "Spotreba" << QVariant(234.56) << "234,6 KWh";
+    QTest::newRow("electricity price") << "electricity"
+                                       << "Kc/KWh" << units(45000) << "4,50 Kč/kWh";
+    QTest::newRow("gas price per kWh") << "gas"
+                                       << "Kc/m3" << units(12000) << "1,20 Kč/kWh";
+    QTest::newRow("gas cost") << "gas"
+                              << "Castka" << units(1555470) << "155,55 Kč";
+    QTest::newRow("night consumption") << "night"
+                                       << "Spotreba01" << QVariant(150.0) << "150 KWh";
+    QTest::newRow("night rate") << "night"
+                                << "SazbaNoc" << units(12000) << "1,20" + nbsp + "Kč";
+    QTest::newRow("empty shows nothing") << "hot"
+                                         << "Castka" << QVariant() << "";
 }
 
 void TestMeterNumbers::columnsShowTheirForms() {

@@ -72,9 +72,8 @@ void TestMeterTable::leavingARowComputesIt_data() {
         << "electricity" << QVariant(500.0) << QVariant(499.9) << koruny(4.5) << 0.0 << koruny(0);
     QTest::newRow("gas 100 cubic metres at 1.20")
         << "gas" << QVariant(0.0) << QVariant(100.0) << koruny(1.2) << 100.0 << koruny(1260);
-    QTest::newRow("gas 500 to 512.345 at 1.20")
-        << "gas" << QVariant(500.0) << QVariant(512.345) << koruny(1.2) << 12.345
-        << koruny(155.547);
+    QTest::newRow("gas 500 to 512.345 at 1.20") << "gas" << QVariant(500.0) << QVariant(512.345)
+                                                << koruny(1.2) << 12.345 << koruny(155.547);
     QTest::newRow("gas both empty")
         << "gas" << QVariant() << QVariant() << koruny(1.2) << 0.0 << koruny(0);
 }
@@ -242,7 +241,7 @@ void TestMeterTable::yearTotalStopsAtARowWithoutPrice() {
     QVERIFY_THROWS_EXCEPTION(Error, f.meter->yearTotal());
 
     QCOMPARE(f.table().recNo(), 6);
-    QVERIFY(!cell(f.table(), 4, "Castka").isNull()); // computed before the stop
+    QVERIFY(!cell(f.table(), 4, "Castka").isNull());  // computed before the stop
     QVERIFY(cell(f.table(), 8, "Spotreba").isNull()); // not reached
 }
 
@@ -251,8 +250,7 @@ void TestMeterTable::yearTotalWritesInOneTransaction() {
     for (int row = 0; row < 12; ++row)
         writeRow(f.table(), row, {{"Pocatek", 10.0 * row}, {"Konec", 10.0 * row + 5}});
     QList<bool> postsInBulk;
-    connect(&f.table(), &Table::afterPost, this,
-            [&] { postsInBulk << f.table().inBulk(); });
+    connect(&f.table(), &Table::afterPost, this, [&] { postsInBulk << f.table().inBulk(); });
 
     f.meter->yearTotal();
 
@@ -350,8 +348,8 @@ void TestMeterTable::readOnlyComputesAndWritesNothing() {
     TempProgramFolder folder;
     QVERIFY(QDir().mkpath(previousYearFolder()));
     const QString file = hotWaterTable().fileName;
-    QVERIFY(QFile::copy(QDir(dataFolder()).filePath(file),
-                        QDir(previousYearFolder()).filePath(file)));
+    QVERIFY(
+        QFile::copy(QDir(dataFolder()).filePath(file), QDir(previousYearFolder()).filePath(file)));
     MeterTable meter(hotWaterTable());
     meter.setReadOnly(true);
     meter.open(previousYearTableName(file));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -46,10 +47,11 @@ void fillYear(const MeterTableSpec& spec, const QString& name, double start,
     for (int month = 0; month < 12; ++month) {
         table.setRecNo(month + 1);
         table.edit();
-        const double next = reading + use(month);
+        const double next = std::round((reading + use(month)) * 1000) / 1000;
         table.setValue(QStringLiteral("Pocatek"), reading);
         table.setValue(QStringLiteral("Konec"), next);
-        table.setValue(spec.cost->priceField, Money::fromDouble(price).units());
+        table.setValue(spec.cost->priceField,
+                       QVariant::fromValue(Money::fromDouble(price).units()));
         table.post();
         reading = next;
     }
@@ -63,8 +65,10 @@ void fillNightRate() {
     for (int month = 0; month < 12; ++month) {
         table.setRecNo(month + 1);
         table.edit();
-        table.setValue(QStringLiteral("SazbaDen"), Money::fromDouble(4.86).units());
-        table.setValue(QStringLiteral("SazbaNoc"), Money::fromDouble(2.14).units());
+        table.setValue(QStringLiteral("SazbaDen"),
+                       QVariant::fromValue(Money::fromDouble(4.86).units()));
+        table.setValue(QStringLiteral("SazbaNoc"),
+                       QVariant::fromValue(Money::fromDouble(2.14).units()));
         table.setValue(QStringLiteral("Pocatek01"), 15230.0 + month * 212);
         table.setValue(QStringLiteral("Konec01"), 15230.0 + (month + 1) * 212);
         table.setValue(QStringLiteral("Pocatek02"), 8115.0 + month * 365);
@@ -81,14 +85,18 @@ double seasonal(int month, double summer, double winter) {
 }
 
 void fillAll(const QString& prefix = QString()) {
-    fillYear(hotWaterTable(), prefix + hotWaterTable().fileName, 312.418,
-             [](int m) { return seasonal(m, 2.9, 4.1); }, 118.42);
-    fillYear(coldWaterTable(), prefix + coldWaterTable().fileName, 845.205,
-             [](int m) { return seasonal(m, 11.2, 8.4); }, 64.38);
-    fillYear(electricityTable(), prefix + electricityTable().fileName, 24310.0,
-             [](int m) { return seasonal(m, 184.3, 321.7); }, 4.52);
-    fillYear(gasTable(), prefix + gasTable().fileName, 5123.456,
-             [](int m) { return seasonal(m, 18.25, 176.5); }, 1.32);
+    fillYear(
+        hotWaterTable(), prefix + hotWaterTable().fileName, 312.418,
+        [](int m) { return seasonal(m, 2.9, 4.1); }, 118.42);
+    fillYear(
+        coldWaterTable(), prefix + coldWaterTable().fileName, 845.205,
+        [](int m) { return seasonal(m, 11.2, 8.4); }, 64.38);
+    fillYear(
+        electricityTable(), prefix + electricityTable().fileName, 24310.0,
+        [](int m) { return seasonal(m, 184.3, 321.7); }, 4.52);
+    fillYear(
+        gasTable(), prefix + gasTable().fileName, 5123.456,
+        [](int m) { return seasonal(m, 18.25, 176.5); }, 1.32);
 }
 
 QWidget* consumptionWindow(const std::function<ConsumptionWindow*(const WindowContext&)>& make,
@@ -96,7 +104,8 @@ QWidget* consumptionWindow(const std::function<ConsumptionWindow*(const WindowCo
     auto* setup = new ConsumptionSetup;
     if (previousYear) {
         QDir().mkpath(previousYearFolder());
-        for (const MeterTableSpec& spec : {hotWaterTable(), coldWaterTable()})
+        for (const MeterTableSpec& spec :
+             {hotWaterTable(), coldWaterTable(), electricityTable(), gasTable()})
             QFile::copy(QDir(dataFolder()).filePath(spec.fileName),
                         QDir(previousYearFolder()).filePath(spec.fileName));
         fillAll(previousYearPrefix());
