@@ -101,12 +101,16 @@ void MeterGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     try {
         m_meter.moveTo(current.row());
     } catch (const Error& error) {
-        // Shown once the click or key that moved has been dealt with.
-        QTimer::singleShot(0, this, [this, text = error.message()] { showError(text); });
         // The cursor stays on the row that could not be computed.
         m_syncing = true;
         setCurrentIndex(m_model->index(m_meter.table().recNo() - 1, current.column()));
         m_syncing = false;
+        // Once the click or key that moved is dealt with (it selects where it aimed): the
+        // selection back on the cursor, then the message.
+        QTimer::singleShot(0, this, [this, text = error.message()] {
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            showError(text);
+        });
     }
 }
 

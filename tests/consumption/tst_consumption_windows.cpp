@@ -282,12 +282,15 @@ void TestConsumptionWindows::emptyPriceKeepsTheCursorOnItsRow() {
     QVERIFY(type(grid, 2, QStringLiteral("Konečný stav"), QStringLiteral("30")));
     QVERIFY(type(grid, 2, QStringLiteral("Kč/kWh"), QString()));
 
-    goTo(grid, 7);
+    QTest::keyClick(grid, Qt::Key_Down);
 
     QCOMPARE(grid->currentIndex().row(), 2);
     QCOMPARE(o.panel()->meter().table().recNo(), 3);
     QTRY_COMPARE(o.f.fakes.messages.messageTexts(),
                  QStringList{invalidPriceMessage(QStringLiteral("Březen"))});
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.constFirst().row(), 2);
     QCOMPARE(shown(grid, 2, QStringLiteral("Spotřeba")), QString("30,000 m3"));
     QVERIFY(shown(grid, 2, QStringLiteral("Částka")).isEmpty());
 }
