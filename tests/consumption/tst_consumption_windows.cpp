@@ -11,6 +11,7 @@
 #include "storage/formatting.h"
 #include "tests/consumption/meter_fixture.h"
 #include "tests/consumption/window_fixture.h"
+#include "tests/support/fake_dispatcher.h"
 #include "tests/support/user_home.h"
 
 #include <QFile>
@@ -518,10 +519,12 @@ void TestConsumptionWindows::toolsOpenTheirWindows() {
     QFETCH(QString, window);
     WindowFixture f;
     f.settings.section().writeBool(QStringLiteral("SNoc"), nightRate);
-    RecordingDispatcher dispatcher;
+    FakeDispatcher dispatcher;
     consumption::registerOpeners(dispatcher, f.context);
+    QStringList shownWindows;
     bool editable = false;
-    dispatcher.beforeShow = [&](QDialog& shownWindow) {
+    dispatcher.onModal = [&](QDialog& shownWindow) {
+        shownWindows << shownWindow.objectName();
         auto* consumptionWindow = qobject_cast<ConsumptionWindow*>(&shownWindow);
         editable = consumptionWindow && !consumptionWindow->isReadOnly();
     };
@@ -530,7 +533,7 @@ void TestConsumptionWindows::toolsOpenTheirWindows() {
     QCOMPARE(command.picture, QString("Spt"));
     dispatcher.run(command);
 
-    QCOMPARE(dispatcher.shownWindows, QStringList{window});
+    QCOMPARE(shownWindows, QStringList{window});
     QVERIFY(editable);
 }
 
@@ -562,10 +565,12 @@ void TestConsumptionWindows::previousYearWithoutViewerIsShownReadOnly() {
                                        gasTable(), nightElectricityTable()})
         QVERIFY(QFile::copy(QDir(dataFolder()).filePath(spec.fileName),
                             QDir(previousYearFolder()).filePath(spec.fileName)));
-    RecordingDispatcher dispatcher;
+    FakeDispatcher dispatcher;
     consumption::registerOpeners(dispatcher, f.context);
+    QStringList shownWindows;
     QString shownCaption;
-    dispatcher.beforeShow = [&](QDialog& shownWindow) {
+    dispatcher.onModal = [&](QDialog& shownWindow) {
+        shownWindows << shownWindow.objectName();
         auto* w = qobject_cast<ConsumptionWindow*>(&shownWindow);
         QVERIFY(w && w->isReadOnly());
         shownCaption = w->windowTitle();
@@ -585,7 +590,7 @@ void TestConsumptionWindows::previousYearWithoutViewerIsShownReadOnly() {
     dispatcher.run(previousYearConsumptionCommand(srcData));
 
     QCOMPARE(dispatcher.pictures, QStringList{"Spt"});
-    QCOMPARE(dispatcher.shownWindows, QStringList{window});
+    QCOMPARE(shownWindows, QStringList{window});
     QCOMPARE(shownCaption, caption);
     QCOMPARE(f.settings.registry(registrySection()).readString(srcDataKey()), srcData);
     QVERIFY(f.fakes.programs.starts().isEmpty());
@@ -599,13 +604,13 @@ void TestConsumptionWindows::previousYearViewerIsStartedWhenPresent() {
     viewer.write("#!/bin/sh\n");
     viewer.close();
     f.fakes.programs.setResult(StartFailure::NotFound);
-    RecordingDispatcher dispatcher;
+    FakeDispatcher dispatcher;
     consumption::registerOpeners(dispatcher, f.context);
 
     dispatcher.run(previousYearConsumptionCommand(QStringLiteral("Plyn")));
 
     QCOMPARE(dispatcher.pictures, QStringList{"Spt"});
-    QVERIFY(dispatcher.shownWindows.isEmpty());
+    QCOMPARE(dispatcher.modalCount, 0);
     QCOMPARE(f.fakes.programs.starts().size(), 1);
     QCOMPARE(QFileInfo(f.fakes.programs.starts().constFirst().program).fileName(),
              QString("OldData"));

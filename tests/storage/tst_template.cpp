@@ -264,19 +264,23 @@ void TestTemplate::previousYearFolderIsNotDelivered() {
 
 void TestTemplate::consumptionTablesHoldTwelveMonths_data() {
     QTest::addColumn<QString>("file");
-    for (const QString& file : consumptionFiles())
-        QTest::newRow(qPrintable(file)) << file;
+    QTest::addColumn<int>("priceColumn"); // -1: no price
+    const QStringList files = consumptionFiles();
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << file << (file == QLatin1String("SpElNoc.DB") ? -1 : 4);
 }
 
 void TestTemplate::consumptionTablesHoldTwelveMonths() {
     QFETCH(QString, file);
+    QFETCH(int, priceColumn);
     const RawFile raw(templatePath("Data", file));
     QCOMPARE(raw.column("SELECT Mesic FROM data ORDER BY _order"), monthNames());
-    // Every field but the month starts empty.
+    // Every field but the month starts empty, but for a price of zero, so that an untouched
+    // row computes its cost.
     const QList<QStringList> rows = raw.rows("SELECT * FROM data ORDER BY _order");
     for (const QStringList& row : rows) {
         for (int c = 1; c < row.size() - 1; ++c)
-            QCOMPARE(row.at(c), QStringLiteral("NULL"));
+            QCOMPARE(row.at(c), c == priceColumn ? QStringLiteral("0") : QStringLiteral("NULL"));
     }
 }
 

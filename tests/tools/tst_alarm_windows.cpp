@@ -1,7 +1,7 @@
 #include "platform/linux/sound_effect_player.h"
 #include "settings/registry.h"
+#include "tests/support/fake_dispatcher.h"
 #include "tests/support/user_home.h"
-#include "tests/tools/fake_dispatcher.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/alarm_ringing_window.h"
 #include "tools/alarm_tray.h"

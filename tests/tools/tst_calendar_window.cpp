@@ -1,5 +1,5 @@
+#include "tests/support/fake_dispatcher.h"
 #include "tests/support/user_home.h"
-#include "tests/tools/fake_dispatcher.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/calendar_window.h"
 #include "tools/month_sheet_view.h"

@@ -5,6 +5,7 @@
 #include "command/dispatcher.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -24,7 +25,7 @@ public:
         }
     }
     bool refusedWhileDatabaseOpen() override { return false; }
-    void showTransitionPicture(const QString&) override {}
+    void showTransitionPicture(const QString& picture) override { pictures << picture; }
     // The window is shown, handed to `onModal`, and closed.
     int showModal(QDialog& window) override {
         ++modalCount;
@@ -41,6 +42,7 @@ public:
 
     std::function<void(QDialog&)> onModal;
     int modalCount = 0;
+    QStringList pictures; // the transition pictures asked for, in order
 
 private:
     std::map<CommandKind, Opener> m_openers;
