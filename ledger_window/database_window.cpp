@@ -10,7 +10,6 @@
 #include "ledger_window/ledger_menus.h"
 #include "ledger_window/ledger_status_bar.h"
 #include "ledger_window/settings_menu.h"
-#include "ledger_window/splash_picture.h"
 #include "ledger_window/text_bar.h"
 #include "ledger_window/window_placement.h"
 #include "platform/clock.h"
@@ -26,6 +25,7 @@
 #include "storage/quick_texts_module.h"
 #include "widgets/background_widget.h"
 #include "widgets/setting_color.h"
+#include "widgets/splash_picture.h"
 #include "widgets/window_background.h"
 
 #include <QColorDialog>

@@ -1,5 +1,6 @@
 #include "shell/window_openers.h"
 
+#include "charts/chart_openers.h"
 #include "consumption/consumption_openers.h"
 #include "ledger_window/ledger_openers.h"
 #include "record_databases/module/item_names_module.h"
@@ -40,6 +41,8 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
         dispatch.followModule(*modules.secondLedger);
     tools::registerOpeners(dispatch, context);
     consumption::registerOpeners(dispatch, context);
+    if (modules.ledger && modules.secondLedger)
+        charts::registerOpeners(dispatch, context, *modules.ledger, *modules.secondLedger);
 }
 
 } // namespace zlatkor

@@ -63,6 +63,13 @@ QString formatPlain(const MoneySum& amount, const QLocale& locale) {
     return joined(d, d.whole, locale);
 }
 
+QString formatGroupedUpTo(const MoneySum& amount, int maxDecimals, const QLocale& locale) {
+    Digits d = amount.digits(maxDecimals);
+    while (d.fraction.endsWith(QLatin1Char('0')))
+        d.fraction.chop(1);
+    return joined(d, grouped(d.whole, locale), locale);
+}
+
 QString formatCurrency(const MoneySum& amount, const QLocale& locale) {
     // Qt knows where the locale puts the symbol and the sign but formats only doubles:
     // take its form of one koruna and put the exact digits in place of its number.

@@ -42,6 +42,11 @@ QString formatMonthResult(const MoneySum& amount, const QLocale& locale = QLocal
 // Shortest decimal form: no grouping, no trailing zeros (12,5; 12; -0,0001).
 QString formatPlain(const MoneySum& amount, const QLocale& locale = QLocale());
 
+// Pattern "#,##0.###" with `maxDecimals` hashes: grouped, at most that many decimals (0..4),
+// no trailing zeros (1 234,5; -300).
+QString formatGroupedUpTo(const MoneySum& amount, int maxDecimals,
+                          const QLocale& locale = QLocale());
+
 // The locale's currency form with two decimals (1 234,50 Kč in Czech).
 QString formatCurrency(const MoneySum& amount, const QLocale& locale = QLocale());
 

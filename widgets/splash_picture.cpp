@@ -1,4 +1,4 @@
-#include "ledger_window/splash_picture.h"
+#include "widgets/splash_picture.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -10,11 +10,10 @@
 
 namespace zlatkor {
 
-QString splashPictureFile(const QString& programFolder) {
+QString splashPictureFile(const QString& programFolder, const QString& own) {
     const QDir folder(programFolder);
     // A picture of its own when one is delivered, else the general transition picture.
-    for (const QString& name :
-         {QStringLiteral("Prechod_Db.png"), QStringLiteral("Prechod_Info.png")}) {
+    for (const QString& name : {own, QStringLiteral("Prechod_Info.png")}) {
         if (folder.exists(name))
             return folder.filePath(name);
     }
