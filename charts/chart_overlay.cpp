@@ -172,9 +172,21 @@ void ChartOverlay::drawPieMarks(QPainter& p) {
                          plot.top() + plot.height() * pie->verticalPosition());
     QVector<QRectF> taken;
     const QList<QPieSlice*> slices = pie->slices();
+    // The balance first, then the larger slices: when marks would cover each other, the small
+    // slices go without.
+    QVector<int> order;
     for (int i = 0; i < slices.size() && i < m_points.size(); ++i) {
-        if (slices[i]->angleSpan() < 2.5) // too thin a slice to point at
-            continue;
+        if (slices[i]->angleSpan() >= 2.5) // a thinner slice has no room to point at
+            order << i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const bool balanceA = m_points[a].text == balanceText();
+        const bool balanceB = m_points[b].text == balanceText();
+        if (balanceA != balanceB)
+            return balanceA;
+        return slices[a]->angleSpan() > slices[b]->angleSpan();
+    });
+    for (int i : std::as_const(order)) {
         const double angle =
             qDegreesToRadians(slices[i]->startAngle() + slices[i]->angleSpan() / 2);
         const QPointF direction(std::sin(angle), -std::cos(angle));
