@@ -57,7 +57,7 @@ QString reasonOf(const QSaveFile& file) {
     }
 }
 
-void renderSvg(const ChartView& view, QSaveFile& file) {
+void renderSvg(ChartView& view, QSaveFile& file) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     const QSize size = view.viewport()->size();
@@ -65,8 +65,7 @@ void renderSvg(const ChartView& view, QSaveFile& file) {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(view.picture().title);
     QPainter painter(&svg);
-    const_cast<ChartView&>(view).render(&painter, QRectF(QPointF(0, 0), size),
-                                        view.viewport()->rect());
+    view.render(&painter, QRectF(QPointF(0, 0), size), view.viewport()->rect());
 }
 
 } // namespace
@@ -99,7 +98,7 @@ QString pictureNotSavedMessage(const QString& path, const QString& reason) {
         .arg(QFileInfo(path).fileName(), reason);
 }
 
-QString saveChartPicture(const ChartView& view, const QString& path, PictureFormat format) {
+QString saveChartPicture(ChartView& view, const QString& path, PictureFormat format) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return pictureNotSavedMessage(path, reasonOf(file));

@@ -23,7 +23,7 @@ QString withPictureEnding(const QString& path, PictureFormat format);
 
 // Writes the chart at its size into `path` through a side file that replaces `path` only
 // when complete. Returns the Czech message to show, empty on success.
-QString saveChartPicture(const ChartView& view, const QString& path, PictureFormat format);
+QString saveChartPicture(ChartView& view, const QString& path, PictureFormat format);
 // A Czech message about a picture that could not be written.
 QString pictureNotSavedMessage(const QString& path, const QString& reason);
 

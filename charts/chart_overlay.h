@@ -12,7 +12,7 @@ namespace zlatkor {
 class ChartOverlay : public QGraphicsObject {
     Q_OBJECT
 public:
-    // `built` must outlive the overlay (the chart owns both).
+    // A child of `chart`, which owns it and `series`; `ordered` are the series' points.
     ChartOverlay(QChart* chart, QAbstractSeries* series, ChartSeries kind, ChartPoints ordered);
 
     QRectF boundingRect() const override;
