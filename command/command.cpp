@@ -19,6 +19,7 @@ QString transitionPicture(ToolWindowKind tool) {
     case ToolWindowKind::Addresses:
         return QStringLiteral("Adr");
     case ToolWindowKind::PhoneList:
+    case ToolWindowKind::AreaCodes:
         return QStringLiteral("Tel");
     case ToolWindowKind::Water:
     case ToolWindowKind::Electricity:

@@ -34,6 +34,7 @@ enum class ToolWindowKind {
     Calendar,
     Addresses,
     PhoneList,
+    AreaCodes, // the area-code window of the phone list
     Water,
     Electricity,
     Gas,

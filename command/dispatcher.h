@@ -19,6 +19,9 @@ public:
     // One opener per command kind, and per tool for tool windows; a later one replaces it.
     virtual void registerOpener(CommandKind kind, Opener opener) = 0;
     virtual void registerTool(ToolWindowKind tool, Opener opener) = 0;
+    // Serves the outside program of that name (any letter case) instead of the plain start,
+    // for a program the platform may lack. Outside programs without one are just started.
+    virtual void registerProgram(const QString& program, Opener opener) = 0;
     // A command nobody registered for does nothing.
     virtual void run(const Command& command) = 0;
 

@@ -62,7 +62,7 @@ void LedgerMenus::buildMenus() {
                       toolCommand(ToolWindowKind::PhoneList), QStringLiteral("Ctrl+T"));
     QAction* areaCodes =
         commandAction(QStringLiteral("TelPredvolby"), QStringLiteral("Tel. předvolby"),
-                      outsideProgramCommand(QStringLiteral("prec.exe")), QStringLiteral("Ctrl+M"));
+                      toolCommand(ToolWindowKind::AreaCodes), QStringLiteral("Ctrl+M"));
     QAction* search = commandAction(QStringLiteral("Hledat"), QStringLiteral("Hledat"),
                                     toolCommand(ToolWindowKind::Search), QStringLiteral("Ctrl+F"));
     QAction* wizard =

@@ -25,7 +25,19 @@ void Dispatch::registerTool(ToolWindowKind tool, Opener opener) {
     m_tools[tool] = std::move(opener);
 }
 
+void Dispatch::registerProgram(const QString& program, Opener opener) {
+    m_programs[program.toLower()] = std::move(opener);
+}
+
 void Dispatch::run(const Command& command) {
+    if (command.kind == CommandKind::OutsideProgram) {
+        const auto program = m_programs.find(command.program.toLower());
+        if (program != m_programs.end())
+            program->second(command);
+        else
+            startOutsideProgram(command.program);
+        return;
+    }
     if (command.kind == CommandKind::ToolWindow) {
         const auto tool = m_tools.find(command.tool);
         if (tool == m_tools.end())

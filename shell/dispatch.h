@@ -24,6 +24,7 @@ public:
 
     void registerOpener(CommandKind kind, Opener opener) override;
     void registerTool(ToolWindowKind tool, Opener opener) override;
+    void registerProgram(const QString& program, Opener opener) override;
     // Tool windows get their transition picture before their opener runs.
     void run(const Command& command) override;
 
@@ -52,6 +53,7 @@ private:
     WindowContext m_context;
     std::map<CommandKind, Opener> m_openers;
     std::map<ToolWindowKind, Opener> m_tools;
+    std::map<QString, Opener> m_programs; // by the program's name in lower case
     BusyCursor m_busy;
     std::function<void(const QString&)> m_transitionPicture;
     std::function<void(QDialog&)> m_beforeShow;

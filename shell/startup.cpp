@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "command/app_state.h"
+#include "contacts/module/contact_modules.h"
 #include "platform/error_report.h"
 #include "record_databases/module/item_names_module.h"
 #include "shell/dispatch.h"
@@ -39,10 +40,11 @@ std::vector<StartupStep> Startup::steps() {
          [this] { m_itemNames = std::make_unique<TDataModule12>(); }},
         {QStringLiteral("THlavni_Formular"), [this] { createMainWindow(); }},
         {QStringLiteral("TForm11"), {}},
-        {QStringLiteral("TDataModule14"), {}},
+        {QStringLiteral("TDataModule14"), [this] { createPhones(); }},
         {QStringLiteral("TDataModule6"),
          [this] { m_quickTexts = std::make_unique<TDataModule6>(); }},
-        {QStringLiteral("TDataModule19"), {}},
+        {QStringLiteral("TDataModule19"),
+         [this] { m_areaCodes = std::make_unique<TDataModule19>(); }},
         {QStringLiteral("TForm8"), {}},
         {QStringLiteral("TDataModule23"),
          [this] { m_secondLedger = std::make_unique<TDataModule23>(); }},
@@ -87,6 +89,12 @@ void Startup::createMainWindow() {
                      Qt::QueuedConnection);
 }
 
+// The module stays when its table cannot be opened: the phone list window tries again.
+void Startup::createPhones() {
+    m_phones = std::make_unique<TDataModule14>();
+    m_phones->open();
+}
+
 void Startup::createLedger() {
     m_ledger = std::make_unique<TDataModule2>();
     if (m_mainWindow)
@@ -96,9 +104,9 @@ void Startup::createLedger() {
 void Startup::createDispatch() {
     const WindowContext context = windowContextOf(*m_mainWindow, m_services, m_settings, m_state);
     m_dispatch = std::make_unique<Dispatch>(*m_mainWindow, context);
-    registerOpeners(
-        *m_dispatch, context, *m_mainWindow,
-        OpenerModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(), m_itemNames.get()});
+    registerOpeners(*m_dispatch, context, *m_mainWindow,
+                    OpenerModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(),
+                                  m_itemNames.get(), m_phones.get(), m_areaCodes.get()});
 }
 
 void applyHintColour() {

@@ -16,6 +16,8 @@ class AppState;
 class Dispatch;
 class ProgramSettings;
 class TDataModule12;
+class TDataModule14;
+class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
@@ -45,10 +47,13 @@ public:
     TDataModule12* itemNames() const { return m_itemNames.get(); }
     TDataModule2* ledger() const { return m_ledger.get(); }
     TDataModule6* quickTexts() const { return m_quickTexts.get(); } // null when it failed
+    TDataModule14* phones() const { return m_phones.get(); }
+    TDataModule19* areaCodes() const { return m_areaCodes.get(); }
     Dispatch* dispatch() const { return m_dispatch.get(); }
 
 private:
     void createMainWindow();
+    void createPhones();
     void createLedger();
     void createDispatch();
 
@@ -57,7 +62,9 @@ private:
     AppState& m_state;
     std::unique_ptr<TDataModule12> m_itemNames;
     std::unique_ptr<THlavni_Formular> m_mainWindow;
+    std::unique_ptr<TDataModule14> m_phones;
     std::unique_ptr<TDataModule6> m_quickTexts;
+    std::unique_ptr<TDataModule19> m_areaCodes;
     std::unique_ptr<TDataModule23> m_secondLedger;
     std::unique_ptr<TDataModule2> m_ledger;
     std::unique_ptr<Dispatch> m_dispatch; // serves the main window's commands

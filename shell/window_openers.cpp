@@ -2,6 +2,8 @@
 
 #include "charts/chart_openers.h"
 #include "consumption/consumption_openers.h"
+#include "contacts/contacts_openers.h"
+#include "contacts/module/contact_modules.h"
 #include "ledger_window/ledger_openers.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
@@ -43,6 +45,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
     consumption::registerOpeners(dispatch, context);
     if (modules.ledger && modules.secondLedger)
         charts::registerOpeners(dispatch, context, *modules.ledger, *modules.secondLedger);
+    contacts::registerOpeners(dispatch, context, modules.phones, modules.areaCodes);
 }
 
 } // namespace zlatkor

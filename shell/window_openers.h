@@ -10,6 +10,8 @@ class AppState;
 class Dispatch;
 class ProgramSettings;
 class TDataModule12;
+class TDataModule14;
+class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
@@ -21,6 +23,8 @@ struct OpenerModules {
     TDataModule6* quickTexts = nullptr;
     TDataModule23* secondLedger = nullptr;
     TDataModule12* itemNames = nullptr;
+    TDataModule14* phones = nullptr;
+    TDataModule19* areaCodes = nullptr;
 };
 
 // The context of the windows that `main` owns.

@@ -647,7 +647,7 @@ void TestDatabaseWindow::keysAndMenuEntries_data() {
     QTest::newRow("Ctrl+K") << "Ctrl+K" << toolCommand(ToolWindowKind::Calendar);
     QTest::newRow("Ctrl+A") << "Ctrl+A" << toolCommand(ToolWindowKind::Addresses);
     QTest::newRow("Ctrl+T") << "Ctrl+T" << toolCommand(ToolWindowKind::PhoneList);
-    QTest::newRow("Ctrl+M") << "Ctrl+M" << outsideProgramCommand(QStringLiteral("prec.exe"));
+    QTest::newRow("Ctrl+M") << "Ctrl+M" << toolCommand(ToolWindowKind::AreaCodes);
     QTest::newRow("Ctrl+F") << "Ctrl+F" << toolCommand(ToolWindowKind::Search);
     QTest::newRow("Ctrl+S") << "Ctrl+S" << toolCommand(ToolWindowKind::HiddenAmount);
     QTest::newRow("Ctrl+P") << "Ctrl+P" << toolCommand(ToolWindowKind::AddWizard);

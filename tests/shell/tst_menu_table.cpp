@@ -204,6 +204,7 @@ void TestMenuTable::tools_data() {
     QTest::newRow("calendar") << ToolWindowKind::Calendar << "Cal";
     QTest::newRow("addresses") << ToolWindowKind::Addresses << "Adr";
     QTest::newRow("phone list") << ToolWindowKind::PhoneList << "Tel";
+    QTest::newRow("area codes") << ToolWindowKind::AreaCodes << "Tel";
     QTest::newRow("water") << ToolWindowKind::Water << "Spt";
     QTest::newRow("electricity") << ToolWindowKind::Electricity << "Spt";
     QTest::newRow("gas") << ToolWindowKind::Gas << "Spt";
