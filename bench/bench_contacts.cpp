@@ -25,12 +25,13 @@ QTemporaryDir& benchDir() {
 
 // Surnames of which about one in twelve begins with "Nov", first names, numbers and notes.
 QString personName(int n) {
-    static const QStringList surnames = {
-        "Novák",   "Svoboda", "Novotný", "Dvořák", "Černý",  "Procházka", "Kučera", "Veselý",
-        "Horák",   "Němec",   "Marek",   "Pokorný", "Pospíšil", "Hájek",   "Jelínek", "Král",
-        "Růžička", "Beneš",   "Fiala",   "Sedláček", "Doležal", "Zeman",  "Kolář",  "Navrátil"};
-    static const QStringList firstNames = {"Jan", "Petr", "Eva", "Jana", "Tomáš", "Marie", "Pavel",
-                                           "Hana", "Martin", "Lucie", "Jiří", "Kateřina"};
+    static const QStringList surnames = {"Novák",     "Svoboda", "Novotný",  "Dvořák",  "Černý",
+                                         "Procházka", "Kučera",  "Veselý",   "Horák",   "Němec",
+                                         "Marek",     "Pokorný", "Pospíšil", "Hájek",   "Jelínek",
+                                         "Král",      "Růžička", "Beneš",    "Fiala",   "Sedláček",
+                                         "Doležal",   "Zeman",   "Kolář",    "Navrátil"};
+    static const QStringList firstNames = {"Jan",   "Petr", "Eva",    "Jana",  "Tomáš", "Marie",
+                                           "Pavel", "Hana", "Martin", "Lucie", "Jiří",  "Kateřina"};
     return surnames.at(n % surnames.size()) + QLatin1Char(' ') +
            firstNames.at((n / surnames.size()) % firstNames.size()) + QLatin1Char(' ') +
            QString::number(n);
@@ -47,7 +48,8 @@ QString phoneList(int rows) {
         "INSERT INTO data (\"Prijmeni\", \"Telefon\", \"Poznamka\", _order) VALUES (?, ?, ?, ?)");
     for (int n = 1; n <= rows; ++n) {
         const QByteArray name = personName(n).toUtf8();
-        const QByteArray number = QStringLiteral("60%1 %2").arg(n % 10).arg(n, 6, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray number =
+            QStringLiteral("60%1 %2").arg(n % 10).arg(n, 6, 10, QLatin1Char('0')).toUtf8();
         const QByteArray note = QStringLiteral("Poznámka k záznamu číslo %1").arg(n).toUtf8();
         sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, number.constData(), int(number.size()), SQLITE_TRANSIENT);
@@ -120,9 +122,10 @@ void BM_PhoneListSearch_Sqlite(benchmark::State& state) {
         sqlite3_bind_text(select, 1, "nov%", -1, SQLITE_STATIC);
         qint64 length = 0;
         while (sqlite3_step(select) == SQLITE_ROW)
-            length += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                                        sqlite3_column_bytes(select, 0))
-                          .size();
+            length +=
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                                  sqlite3_column_bytes(select, 0))
+                    .size();
         db.finalize(select);
         db.exec("COMMIT");
         benchmark::DoNotOptimize(length);

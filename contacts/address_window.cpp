@@ -58,8 +58,8 @@ std::unique_ptr<Table> openAddresses() {
 TAdresy::TAdresy(const WindowContext& context, Dispatcher& dispatcher, QWidget* parent)
     : TAdresy(openAddresses(), context, dispatcher, parent) {}
 
-TAdresy::TAdresy(std::unique_ptr<Table> table, const WindowContext& context,
-                 Dispatcher& dispatcher, QWidget* parent)
+TAdresy::TAdresy(std::unique_ptr<Table> table, const WindowContext& context, Dispatcher& dispatcher,
+                 QWidget* parent)
     : RecordBrowser(*table, addressSetup(), context, parent), m_addresses(std::move(table)),
       m_dispatcher(dispatcher) {}
 

@@ -94,9 +94,8 @@ void TForm15::currentRecordShown() {
     if (!m_dialField)
         return; // still being built
     const Table& phones = table();
-    m_dialField->setText(phones.isOpen() && !phones.isEmpty()
-                             ? phones.asString(ContactField::Telefon)
-                             : QString());
+    m_dialField->setText(
+        phones.isOpen() && !phones.isEmpty() ? phones.asString(ContactField::Telefon) : QString());
 }
 
 void TForm15::openEditor() {

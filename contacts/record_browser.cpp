@@ -6,8 +6,8 @@
 #include "storage/table.h"
 #include "storage/table_model.h"
 #include "widgets/background_widget.h"
-#include "widgets/window_background.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/window_background.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zlatkor {
 
@@ -126,6 +128,11 @@ QWidget* RecordBrowser::buildRecordSide(QWidget* parent) {
         }
     }
     m_navigator = new RecordNavigator(m_table, m_setup.navigatorWords, side);
+    const bool hasNote =
+        std::any_of(m_setup.shown.begin(), m_setup.shown.end(),
+                    [](const BrowserSetup::Shown& shown) { return shown.multiLine; });
+    if (!hasNote)
+        fields->addStretch(1); // the values stay together at the top
     fields->addSpacing(4);
     fields->addWidget(m_navigator);
     return side;
@@ -201,7 +208,10 @@ void RecordBrowser::runSearch() {
         return;
     BusyCursor busy;
     busy.set(true);
-    reported([&] { m_search.search(m_setup.options.at(option).field, m_searchText->text()); });
+    reported([&] {
+        m_search.search(m_setup.options.at(option).field, m_searchText->text());
+        m_table.first(); // the first record found shows
+    });
 }
 
 void RecordBrowser::setSwitch(bool on) {

@@ -112,7 +112,7 @@ private:
     WindowContext m_context;
     PrefixSearch m_search;
     TableModel* m_model = nullptr;
-    QVector<QLineEdit*> m_lines;     // per shown field, null for notes
+    QVector<QLineEdit*> m_lines;      // per shown field, null for notes
     QVector<QPlainTextEdit*> m_notes; // per shown field, null for single lines
     QListView* m_list = nullptr;
     RecordNavigator* m_navigator = nullptr;

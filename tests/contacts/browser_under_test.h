@@ -1,8 +1,8 @@
 // One of the three contacts windows on filled tables, made the same way for table-driven tests.
 #pragma once
 
-#include "contacts/record_browser.h"
 #include "contacts/module/contact_modules.h"
+#include "contacts/record_browser.h"
 #include "tests/contacts/contacts_fixture.h"
 
 #include <QMetaType>

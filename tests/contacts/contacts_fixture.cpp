@@ -63,7 +63,8 @@ void RecordingDispatcher::run(const Command& command) {
 }
 
 int RecordingDispatcher::showModal(QDialog& window) {
-    shown << QString::fromLatin1(window.metaObject()->className()).remove(QStringLiteral("zlatkor::"));
+    shown << QString::fromLatin1(window.metaObject()->className())
+                 .remove(QStringLiteral("zlatkor::"));
     if (!beforeShow)
         return QDialog::Rejected; // nobody would close it
     beforeShow(window);

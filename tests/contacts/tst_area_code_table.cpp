@@ -25,7 +25,8 @@ QVector<Town> deliveredTowns() {
     table.open(contactsFolder(), areaCodeFileName());
     QVector<Town> towns;
     for (table.first(); !table.eof(); table.next())
-        towns.append({table.asString(ContactField::Mesto), table.asString(ContactField::Predvolba)});
+        towns.append(
+            {table.asString(ContactField::Mesto), table.asString(ContactField::Predvolba)});
     return towns;
 }
 
@@ -42,19 +43,26 @@ const QHash<QString, QString>& districtTownGroups() {
         put("01", {"Domažlice", "Cheb", "Karlovy Vary", "Klatovy", "Plzeň", "Rokycany", "Sokolov",
                    "Tachov"});
         put("02", {"Praha", "Mělník"});
-        put("03", {"Benešov", "Beroun", "Kladno", "Kolín", "Kutná Hora", "Mladá Boleslav",
-                   "Nymburk", "Příbram", "Rakovník", "České Budějovice", "Český Krumlov",
-                   "Jindřichův Hradec", "Pelhřimov", "Písek", "Prachatice", "Strakonice", "Tábor",
-                   "Chomutov", "Louny", "Most"});
+        put("03", {"Benešov",       "Beroun",
+                   "Kladno",        "Kolín",
+                   "Kutná Hora",    "Mladá Boleslav",
+                   "Nymburk",       "Příbram",
+                   "Rakovník",      "České Budějovice",
+                   "Český Krumlov", "Jindřichův Hradec",
+                   "Pelhřimov",     "Písek",
+                   "Prachatice",    "Strakonice",
+                   "Tábor",         "Chomutov",
+                   "Louny",         "Most"});
         put("04", {"Česká Lípa", "Děčín", "Jablonec nad Nisou", "Liberec", "Litoměřice", "Teplice",
                    "Ústí nad Labem", "Hradec Králové", "Chrudim", "Jičín", "Náchod", "Pardubice",
                    "Rychnov nad Kněžnou", "Semily", "Svitavy", "Trutnov", "Ústí nad Orlicí",
                    "Havlíčkův Brod"});
         put("05", {"Blansko", "Brno", "Prostějov", "Vyškov"});
-        put("06", {"Břeclav", "Hodonín", "Jihlava", "Kroměříž", "Třebíč", "Uherské Hradiště",
-                   "Zlín", "Znojmo", "Žďár nad Sázavou", "Bruntál", "Frýdek-Místek", "Jeseník",
-                   "Karviná", "Nový Jičín", "Olomouc", "Opava", "Ostrava", "Přerov", "Šumperk",
-                   "Vsetín"});
+        put("06", {"Břeclav",          "Hodonín",          "Jihlava",       "Kroměříž",
+                   "Třebíč",           "Uherské Hradiště", "Zlín",          "Znojmo",
+                   "Žďár nad Sázavou", "Bruntál",          "Frýdek-Místek", "Jeseník",
+                   "Karviná",          "Nový Jičín",       "Olomouc",       "Opava",
+                   "Ostrava",          "Přerov",           "Šumperk",       "Vsetín"});
         return g;
     }();
     return groups;
@@ -106,19 +114,32 @@ void TestAreaCodeTable::everyDistrictTownIsThereOnceInItsGroup() {
 void TestAreaCodeTable::regionalCitiesHaveTheirKnownCodes_data() {
     QTest::addColumn<QString>("town");
     QTest::addColumn<QString>("code");
-    QTest::newRow("Praha") << "Praha" << "02";
-    QTest::newRow("Brno") << "Brno" << "05";
-    QTest::newRow("Ostrava") << "Ostrava" << "069";
-    QTest::newRow("Plzeň") << "Plzeň" << "019";
-    QTest::newRow("Olomouc") << "Olomouc" << "068";
-    QTest::newRow("Liberec") << "Liberec" << "048";
-    QTest::newRow("Hradec Králové") << "Hradec Králové" << "049";
-    QTest::newRow("Pardubice") << "Pardubice" << "040";
-    QTest::newRow("České Budějovice") << "České Budějovice" << "038";
-    QTest::newRow("Ústí nad Labem") << "Ústí nad Labem" << "047";
-    QTest::newRow("Karlovy Vary") << "Karlovy Vary" << "017";
-    QTest::newRow("Jihlava") << "Jihlava" << "066";
-    QTest::newRow("Zlín") << "Zlín" << "067";
+    QTest::newRow("Praha") << "Praha"
+                           << "02";
+    QTest::newRow("Brno") << "Brno"
+                          << "05";
+    QTest::newRow("Ostrava") << "Ostrava"
+                             << "069";
+    QTest::newRow("Plzeň") << "Plzeň"
+                           << "019";
+    QTest::newRow("Olomouc") << "Olomouc"
+                             << "068";
+    QTest::newRow("Liberec") << "Liberec"
+                             << "048";
+    QTest::newRow("Hradec Králové") << "Hradec Králové"
+                                    << "049";
+    QTest::newRow("Pardubice") << "Pardubice"
+                               << "040";
+    QTest::newRow("České Budějovice") << "České Budějovice"
+                                      << "038";
+    QTest::newRow("Ústí nad Labem") << "Ústí nad Labem"
+                                    << "047";
+    QTest::newRow("Karlovy Vary") << "Karlovy Vary"
+                                  << "017";
+    QTest::newRow("Jihlava") << "Jihlava"
+                             << "066";
+    QTest::newRow("Zlín") << "Zlín"
+                          << "067";
 }
 
 void TestAreaCodeTable::regionalCitiesHaveTheirKnownCodes() {

@@ -116,19 +116,18 @@ void TestContactWindows::searchFiltersListRecordAndNavigator_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("phone name nov") << BrowserKind::Phones << 0 << "nov"
-                                    << QStringList{"Novák Jan", "NOVOTNÁ Eva"};
+    QTest::newRow("phone name nov")
+        << BrowserKind::Phones << 0 << "nov" << QStringList{"Novák Jan", "NOVOTNÁ Eva"};
     QTest::newRow("phone number 602, not +420")
         << BrowserKind::Phones << 1 << "602" << QStringList{"Novák Jan", "Čermák Petr"};
     QTest::newRow("phone apostrophe")
         << BrowserKind::Phones << 0 << "O'B" << QStringList{"O'Brien Kate"};
-    QTest::newRow("phone Czech upper") << BrowserKind::Phones << 0 << "ŠŤ"
-                                       << QStringList{"Šťastná Žofie"};
+    QTest::newRow("phone Czech upper")
+        << BrowserKind::Phones << 0 << "ŠŤ" << QStringList{"Šťastná Žofie"};
     QTest::newRow("area town ústí") << BrowserKind::AreaCodes << 0 << "ústí"
                                     << QStringList{"Ústí nad Labem", "Ústí nad Orlicí"};
-    QTest::newRow("area code 04")
-        << BrowserKind::AreaCodes << 1 << "04"
-        << QStringList{"Česká Lípa", "Ústí nad Labem", "Ústí nad Orlicí"};
+    QTest::newRow("area code 04") << BrowserKind::AreaCodes << 1 << "04"
+                                  << QStringList{"Česká Lípa", "Ústí nad Labem", "Ústí nad Orlicí"};
     QTest::newRow("address surname nov, not Janovský")
         << BrowserKind::Addresses << 1 << "nov" << QStringList{"Novák", "NOVOTNÁ"};
     QTest::newRow("address first name ž")
@@ -145,6 +144,7 @@ void TestContactWindows::searchFiltersListRecordAndNavigator() {
     BrowserUnderTest b(kind);
     b.open();
     RecordBrowser& w = *b.window;
+    w.navigator()->button(RecordNavigator::Last)->click();
     w.searchSwitch()->click();
     search(w, option, text);
 
@@ -324,8 +324,8 @@ void TestContactWindows::dialHandsTheFieldAsItStands_data() {
     QTest::newRow("Ctrl+V") << 4 << QString() << true << "602 987 654";
     QTest::newRow("plus and blanks kept") << 2 << QString() << false << "+420 602 555 111";
     QTest::newRow("empty number") << 5 << QString() << false << "";
-    QTest::newRow("changed by the user") << 1 << "(0) 602-123 456 # " << true
-                                         << "(0) 602-123 456 # ";
+    QTest::newRow("changed by the user")
+        << 1 << "(0) 602-123 456 # " << true << "(0) 602-123 456 # ";
 }
 
 void TestContactWindows::dialHandsTheFieldAsItStands() {

@@ -64,9 +64,12 @@ void TestContactsOpeners::toolsOpenTheirWindows_data() {
     QTest::addColumn<ToolWindowKind>("tool");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("phone list") << ToolWindowKind::PhoneList << "TForm15" << "Tel";
-    QTest::newRow("addresses") << ToolWindowKind::Addresses << "TAdresy" << "Adr";
-    QTest::newRow("area codes") << ToolWindowKind::AreaCodes << "TForm18" << "Tel";
+    QTest::newRow("phone list") << ToolWindowKind::PhoneList << "TForm15"
+                                << "Tel";
+    QTest::newRow("addresses") << ToolWindowKind::Addresses << "TAdresy"
+                               << "Adr";
+    QTest::newRow("area codes") << ToolWindowKind::AreaCodes << "TForm18"
+                                << "Tel";
 }
 
 void TestContactsOpeners::toolsOpenTheirWindows() {
@@ -88,18 +91,16 @@ void TestContactsOpeners::areaCodeProgramOrTheOwnWindow_data() {
     QTest::addColumn<QStringList>("windows");
     QTest::addColumn<QStringList>("messages");
     const int started = int(StartFailure::None);
-    QTest::newRow("no program: own window") << "" << started << QStringList{"TForm18"}
-                                            << QStringList{};
+    QTest::newRow("no program: own window")
+        << "" << started << QStringList{"TForm18"} << QStringList{};
     QTest::newRow("only the Windows name: own window")
         << "prec.exe" << started << QStringList{"TForm18"} << QStringList{};
     QTest::newRow("program started") << "prec" << started << QStringList{} << QStringList{};
     QTest::newRow("other letter case") << "PREC" << started << QStringList{} << QStringList{};
-    QTest::newRow("damaged program told")
-        << "prec" << int(StartFailure::Damaged) << QStringList{}
-        << QStringList{"Program je poškozen"};
-    QTest::newRow("out of memory told")
-        << "prec" << int(StartFailure::OutOfMemory) << QStringList{}
-        << QStringList{"Pro spuštění programu je málo paměti"};
+    QTest::newRow("damaged program told") << "prec" << int(StartFailure::Damaged) << QStringList{}
+                                          << QStringList{"Program je poškozen"};
+    QTest::newRow("out of memory told") << "prec" << int(StartFailure::OutOfMemory) << QStringList{}
+                                        << QStringList{"Pro spuštění programu je málo paměti"};
 }
 
 void TestContactsOpeners::areaCodeProgramOrTheOwnWindow() {

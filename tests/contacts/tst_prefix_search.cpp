@@ -48,26 +48,46 @@ void TestPrefixSearch::beginsWithIsLiteralAndCaseBlind_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("lower finds mixed") << "Novák Jan" << "nov" << true;
-    QTest::newRow("lower finds upper") << "NOVOTNÁ Eva" << "nov" << true;
-    QTest::newRow("inside is no prefix") << "Jan Novák" << "nov" << false;
-    QTest::newRow("Č upper by lower") << "ČERMÁK" << "čer" << true;
-    QTest::newRow("Č lower by upper") << "čermák" << "ČER" << true;
-    QTest::newRow("C is not Č") << "Cermak" << "čer" << false;
-    QTest::newRow("Š and Ť") << "Šťastná" << "ŠŤA" << true;
-    QTest::newRow("Ž") << "Žofie" << "žo" << true;
-    QTest::newRow("Á against A") << "NOVOTNÁ" << "novotna" << false;
-    QTest::newRow("apostrophe") << "O'Brien" << "o'b" << true;
-    QTest::newRow("apostrophe not any letter") << "Oxbrien" << "o'b" << false;
-    QTest::newRow("percent literal") << "100% jistota" << "100%" << true;
-    QTest::newRow("percent no wildcard") << "1000 jistota" << "10%" << false;
-    QTest::newRow("underscore literal") << "a_b" << "a_" << true;
-    QTest::newRow("underscore no wildcard") << "ab" << "a_" << false;
-    QTest::newRow("star no wildcard") << "Novák" << "*" << false;
-    QTest::newRow("star literal") << "*Novák" << "*" << true;
-    QTest::newRow("602 against +420") << "+420 602 555 111" << "602" << false;
-    QTest::newRow("empty keeps all") << "Novák" << "" << true;
-    QTest::newRow("longer than value") << "Nov" << "Novák" << false;
+    QTest::newRow("lower finds mixed") << "Novák Jan"
+                                       << "nov" << true;
+    QTest::newRow("lower finds upper") << "NOVOTNÁ Eva"
+                                       << "nov" << true;
+    QTest::newRow("inside is no prefix") << "Jan Novák"
+                                         << "nov" << false;
+    QTest::newRow("Č upper by lower") << "ČERMÁK"
+                                      << "čer" << true;
+    QTest::newRow("Č lower by upper") << "čermák"
+                                      << "ČER" << true;
+    QTest::newRow("C is not Č") << "Cermak"
+                                << "čer" << false;
+    QTest::newRow("Š and Ť") << "Šťastná"
+                             << "ŠŤA" << true;
+    QTest::newRow("Ž") << "Žofie"
+                       << "žo" << true;
+    QTest::newRow("Á against A") << "NOVOTNÁ"
+                                 << "novotna" << false;
+    QTest::newRow("apostrophe") << "O'Brien"
+                                << "o'b" << true;
+    QTest::newRow("apostrophe not any letter") << "Oxbrien"
+                                               << "o'b" << false;
+    QTest::newRow("percent literal") << "100% jistota"
+                                     << "100%" << true;
+    QTest::newRow("percent no wildcard") << "1000 jistota"
+                                         << "10%" << false;
+    QTest::newRow("underscore literal") << "a_b"
+                                        << "a_" << true;
+    QTest::newRow("underscore no wildcard") << "ab"
+                                            << "a_" << false;
+    QTest::newRow("star no wildcard") << "Novák"
+                                      << "*" << false;
+    QTest::newRow("star literal") << "*Novák"
+                                  << "*" << true;
+    QTest::newRow("602 against +420") << "+420 602 555 111"
+                                      << "602" << false;
+    QTest::newRow("empty keeps all") << "Novák"
+                                     << "" << true;
+    QTest::newRow("longer than value") << "Nov"
+                                       << "Novák" << false;
 }
 
 void TestPrefixSearch::beginsWithIsLiteralAndCaseBlind() {
@@ -87,8 +107,8 @@ void TestPrefixSearch::searchKeepsMatchingRecordsInStoredOrder_data() {
     const QString phones = phoneListFileName();
     const QString addresses = addressFileName();
     const QString codes = areaCodeFileName();
-    QTest::newRow("phone name nov") << phones << Prijmeni << "nov" << Prijmeni
-                                    << QStringList{"Novák Jan", "NOVOTNÁ Eva"};
+    QTest::newRow("phone name nov")
+        << phones << Prijmeni << "nov" << Prijmeni << QStringList{"Novák Jan", "NOVOTNÁ Eva"};
     QTest::newRow("phone number 602")
         << phones << Telefon << "602" << Telefon << QStringList{"602 123 456", "602 987 654"};
     QTest::newRow("phone apostrophe")
@@ -110,9 +130,8 @@ void TestPrefixSearch::searchKeepsMatchingRecordsInStoredOrder_data() {
         << codes << Mesto << "ústí" << Mesto << QStringList{"Ústí nad Labem", "Ústí nad Orlicí"};
     QTest::newRow("area town čes")
         << codes << Mesto << "ČES" << Mesto << QStringList{"Česká Lípa", "České Budějovice"};
-    QTest::newRow("area code 04")
-        << codes << Predvolba << "04" << Mesto
-        << QStringList{"Česká Lípa", "Ústí nad Labem", "Ústí nad Orlicí"};
+    QTest::newRow("area code 04") << codes << Predvolba << "04" << Mesto
+                                  << QStringList{"Česká Lípa", "Ústí nad Labem", "Ústí nad Orlicí"};
     QTest::newRow("area underscore") << codes << Mesto << "_" << Mesto << QStringList{};
 }
 

@@ -28,26 +28,25 @@ using namespace zlatkor::test;
 // What a window works on, kept until the window is deleted.
 struct ContactsSetup : QObject {
     ContactsSetup() {
-        background.setGradient({GradientStyle::Vertical, colorFromSetting(14481663),
-                                colorFromSetting(11788021), 64});
+        background.setGradient(
+            {GradientStyle::Vertical, colorFromSetting(14481663), colorFromSetting(11788021), 64});
         fixture.context.background = &background;
         fillPhones();
         fillAddressBook();
     }
     static void fillPhones() {
         using namespace ContactField;
-        fillContactTable(
-            phoneListFileName(), {Prijmeni, Telefon, Poznamka},
-            {{"Babička Marie Dvořáková", "541 213 887", "Volat v neděli odpoledne"},
-             {"Čermák Petr", "602 987 654", "Kolega z práce, oddělení účtárny"},
-             {"Dr. Procházková (zubařka)", "543 211 900", "Ordinace Po–Čt 7:00–15:00"},
-             {"Horák Tomáš", "+420 737 112 233", ""},
-             {"Novák Jan", "602 123 456", "Bratranec z Brna"},
-             {"Novotná Eva", "777 888 999", "Sousedka, má klíče od bytu"},
-             {"Novotný Pavel – instalatér", "608 443 210", "Spolehlivý, i o víkendu"},
-             {"Pojišťovna – hlášení škod", "800 100 777", "Zelená linka"},
-             {"Šťastná Žofie", "224 111 222", "Teta z Prahy"},
-             {"Veselý Martin", "721 654 987", ""}});
+        fillContactTable(phoneListFileName(), {Prijmeni, Telefon, Poznamka},
+                         {{"Babička Marie Dvořáková", "541 213 887", "Volat v neděli odpoledne"},
+                          {"Čermák Petr", "602 987 654", "Kolega z práce, oddělení účtárny"},
+                          {"Dr. Procházková (zubařka)", "543 211 900", "Ordinace Po–Čt 7:00–15:00"},
+                          {"Horák Tomáš", "+420 737 112 233", ""},
+                          {"Novák Jan", "602 123 456", "Bratranec z Brna"},
+                          {"Novotná Eva", "777 888 999", "Sousedka, má klíče od bytu"},
+                          {"Novotný Pavel – instalatér", "608 443 210", "Spolehlivý, i o víkendu"},
+                          {"Pojišťovna – hlášení škod", "800 100 777", "Zelená linka"},
+                          {"Šťastná Žofie", "224 111 222", "Teta z Prahy"},
+                          {"Veselý Martin", "721 654 987", ""}});
     }
     static void fillAddressBook() {
         using namespace ContactField;

@@ -2,6 +2,8 @@
 // failures.
 #include "command/app_state.h"
 #include "command/command.h"
+#include "contacts/area_codes_window.h"
+#include "contacts/module/contact_modules.h"
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_grid.h"
 #include "platform/linux/application.h"
@@ -71,6 +73,8 @@ private slots:
     void itemNamesWindowFromSettingsMenu();
     void consumptionWindowsFromTheirShortcuts_data();
     void consumptionWindowsFromTheirShortcuts();
+    void areaCodesFromTheMainMenuWithoutTheOutsideProgram();
+    void outsideProgramWithoutItsOwnOpenerIsStarted();
 
 private:
     // Runs `work` once the window opened by `trigger` is active, then closes it.
@@ -85,6 +89,8 @@ private:
         TDataModule2 ledger;
         TDataModule6 quickTexts;
         TDataModule12 itemNames;
+        TDataModule14 phones;
+        TDataModule19 areaCodes;
         std::unique_ptr<Dispatch> dispatch;
     };
 
@@ -112,7 +118,8 @@ void TestDispatch::init() {
         windowContextOf(*s->main, s->fakes.services(), s->settings, s->state);
     s->dispatch = std::make_unique<Dispatch>(*s->main, windows);
     registerOpeners(*s->dispatch, windows, *s->main,
-                    OpenerModules{&s->ledger, &s->quickTexts, nullptr, &s->itemNames});
+                    OpenerModules{&s->ledger, &s->quickTexts, nullptr, &s->itemNames, &s->phones,
+                                  &s->areaCodes});
 }
 
 void TestDispatch::cleanup() {
@@ -274,6 +281,35 @@ void TestDispatch::consumptionWindowsFromTheirShortcuts() {
     entry->trigger();
     QCOMPARE(shown, QStringList{window});
     QCOMPARE(pictures, QStringList{"Spt"});
+}
+
+// "&Předvolby v ČR" (Ctrl+P) opens the program's own area codes when "prec" is not in the
+// program folder: no transition picture, no message, nothing started.
+void TestDispatch::areaCodesFromTheMainMenuWithoutTheOutsideProgram() {
+    QAction* entry = actionWithKey(s->main.get(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QVERIFY(entry);
+    QStringList shown;
+    int towns = 0;
+    s->dispatch->setBeforeShow([&](QDialog& dialog) {
+        shown << QString::fromLatin1(dialog.metaObject()->className());
+        if (auto* codes = qobject_cast<TForm18*>(&dialog))
+            towns = codes->table().recordCount();
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+    });
+    entry->trigger();
+    QCOMPARE(shown, QStringList{"zlatkor::TForm18"});
+    QVERIFY(towns > 50); // the delivered towns
+    QVERIFY(s->fakes.programs.starts().isEmpty());
+    QVERIFY(s->fakes.messages.messages().isEmpty());
+    QVERIFY(!s->areaCodes.table().isOpen());
+}
+
+void TestDispatch::outsideProgramWithoutItsOwnOpenerIsStarted() {
+    s->fakes.programs.setResult(StartFailure::NotFound);
+    s->dispatch->run(outsideProgramCommand(QStringLiteral("Jiny.exe")));
+    QCOMPARE(s->fakes.programs.starts().size(), 1);
+    QCOMPARE(s->fakes.programs.starts().first().program, QStringLiteral("Jiny.exe"));
+    QCOMPARE(s->fakes.messages.messageTexts(), QStringList{"Program nebyl nalezen"});
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // Startup: the creation order behind the loading window and the item names reaching the main
 // window.
 #include "command/app_state.h"
+#include "contacts/module/contact_modules.h"
 #include "platform/linux/application.h"
 #include "record_databases/module/item_name_targets.h"
 #include "record_databases/module/item_names_module.h"
@@ -109,6 +110,9 @@ void TestStartup::runCreatesAndAdvancesOncePerStep() {
     QVERIFY(startup.itemNames());
     QVERIFY(startup.mainWindow());
     QCOMPARE(state.VerzeProgramu, QString("5.6"));
+    // The phone list is opened at start, the area codes only by their window.
+    QVERIFY(startup.phones() && startup.phones()->table().isOpen());
+    QVERIFY(startup.areaCodes() && !startup.areaCodes()->table().isOpen());
 
     // The names reached the main window while it was created.
     RecordingTargets expected;
@@ -122,7 +126,8 @@ void TestStartup::runCreatesAndAdvancesOncePerStep() {
 void TestStartup::brokenTableAtStartIsReportedAndStartGoesOn_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("damaged"); // otherwise missing
-    for (const char* table : {"RiVa Data/TextData.db", "Data/Položky1.db", "Data/Položky2.db"}) {
+    for (const char* table :
+         {"RiVa Data/TextData.db", "Data/Položky1.db", "Data/Položky2.db", "RiVa Data/TelSez.DB"}) {
         QTest::addRow("%s missing", table) << QString::fromUtf8(table) << false;
         QTest::addRow("%s damaged", table) << QString::fromUtf8(table) << true;
     }
@@ -157,6 +162,7 @@ void TestStartup::brokenTableAtStartIsReportedAndStartGoesOn() {
     QVERIFY(startup.ledger());
     QVERIFY(startup.dispatch());
     QCOMPARE(bool(startup.quickTexts()), !table.endsWith("TextData.db"));
+    QVERIFY(startup.phones()); // its window tries the table again
     QCOMPARE(state.VerzeProgramu, QString("5.6"));
 }
 
