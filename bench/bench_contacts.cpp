@@ -77,21 +77,8 @@ void BM_PhoneListOpen_Table(benchmark::State& state) {
 // Every row and column read in order, which is what opening the list needs.
 void BM_PhoneListOpen_Sqlite(benchmark::State& state) {
     const QString path = phoneList(int(state.range(0)));
-    for (auto _ : state) {
-        PlainDb db(path);
-        db.exec("BEGIN");
-        sqlite3_stmt* select = db.prepare("SELECT * FROM data ORDER BY _order");
-        const int columns = sqlite3_column_count(select);
-        qint64 bytes = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) {
-                benchmark::DoNotOptimize(sqlite3_column_text(select, i));
-                bytes += sqlite3_column_bytes(select, i);
-            }
-        }
-        db.exec("COMMIT");
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zlatkor::bench::readEveryRow(path));
 }
 
 // "nov" by name on the open list, and the names it keeps read as the list shows them.

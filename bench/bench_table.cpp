@@ -59,38 +59,8 @@ void BM_OpenWalk_Table(benchmark::State& state) {
 // Every column of every row, in row order, read with the accessor of its kind.
 void BM_OpenWalk_Sqlite(benchmark::State& state) {
     const QString path = freshLedger(int(state.range(0)), "open-plain");
-    for (auto _ : state) {
-        PlainDb db(path);
-        db.exec("BEGIN");
-        sqlite3_stmt* select = db.prepare("SELECT * FROM data ORDER BY _order");
-        const int columns = sqlite3_column_count(select);
-        qint64 bytes = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) {
-                switch (sqlite3_column_type(select, i)) {
-                case SQLITE_INTEGER:
-                    bytes += sqlite3_column_int64(select, i);
-                    break;
-                case SQLITE_FLOAT:
-                    bytes += qint64(sqlite3_column_double(select, i));
-                    break;
-                case SQLITE_TEXT:
-                    benchmark::DoNotOptimize(sqlite3_column_text(select, i));
-                    bytes += sqlite3_column_bytes(select, i);
-                    break;
-                case SQLITE_BLOB:
-                    benchmark::DoNotOptimize(sqlite3_column_blob(select, i));
-                    bytes += sqlite3_column_bytes(select, i);
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        db.finalize(select);
-        db.exec("COMMIT");
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zlatkor::bench::readEveryRow(path));
 }
 
 void BM_Renumber_Table(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <vector>
 
@@ -44,6 +45,41 @@ private:
     sqlite3* m_db = nullptr;
     std::vector<sqlite3_stmt*> m_statements;
 };
+
+// Opens the file and reads every column of every row in row order with the accessor of its
+// kind, in one transaction; returns a sum over what was read.
+inline qint64 readEveryRow(const QString& path) {
+    PlainDb db(path);
+    db.exec("BEGIN");
+    sqlite3_stmt* select = db.prepare("SELECT * FROM data ORDER BY _order");
+    const int columns = sqlite3_column_count(select);
+    qint64 bytes = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(select, i)) {
+            case SQLITE_INTEGER:
+                bytes += sqlite3_column_int64(select, i);
+                break;
+            case SQLITE_FLOAT:
+                bytes += qint64(sqlite3_column_double(select, i));
+                break;
+            case SQLITE_TEXT:
+                benchmark::DoNotOptimize(sqlite3_column_text(select, i));
+                bytes += sqlite3_column_bytes(select, i);
+                break;
+            case SQLITE_BLOB:
+                benchmark::DoNotOptimize(sqlite3_column_blob(select, i));
+                bytes += sqlite3_column_bytes(select, i);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    db.finalize(select);
+    db.exec("COMMIT");
+    return bytes;
+}
 
 // A new row above the first one, in a transaction of its own, as the engine's post does it.
 class PlainInsertAboveFirst {

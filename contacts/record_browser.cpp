@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,34 +25,14 @@
 
 namespace zlatkor {
 
-namespace {
-
-QFont headingFont(const QFont& base) {
-    QFont font = base;
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    return font;
-}
-
-} // namespace
-
 RecordBrowser::RecordBrowser(Table& table, const BrowserSetup& setup, const WindowContext& context,
                              QWidget* parent)
     : QDialog(parent), m_table(table), m_setup(setup), m_context(context), m_search(table) {
     setWindowTitle(m_setup.title);
     m_table.setFiltered(false);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QWidget* content = m_context.background
-                           ? static_cast<QWidget*>(new BackgroundWidget(m_context.background, this))
-                           : new QWidget(this);
-    outer->addWidget(content);
-    buildContents(content);
-    if (m_context.settings) {
-        applyCaptionSettings(this, *m_context.settings);
-        restorePlacement(this, *m_context.settings, m_setup.windowName);
-    }
+    buildContents(contentArea(this, m_context));
+    applyWindowLook(this, m_context, m_setup.windowName);
 
     connect(&m_table, &Table::currentRowChanged, this, &RecordBrowser::showCurrent);
     connect(&m_table, &Table::dataReset, this, &RecordBrowser::showCurrent);
@@ -70,11 +49,8 @@ void RecordBrowser::buildContents(QWidget* content) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 10, 14, 12);
     column->setSpacing(8);
-    if (!m_setup.heading.isEmpty()) {
-        auto* heading = new QLabel(m_setup.heading, content);
-        heading->setFont(headingFont(heading->font()));
-        column->addWidget(heading);
-    }
+    if (!m_setup.heading.isEmpty())
+        column->addWidget(headingLabel(m_setup.heading, content));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
@@ -105,32 +81,14 @@ QWidget* RecordBrowser::buildRecordSide(QWidget* parent) {
     auto* fields = new QVBoxLayout(side);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(4);
-    for (const BrowserSetup::Shown& shown : m_setup.shown) {
+    for (const FieldView& shown : m_setup.shown) {
         if (!shown.label.isEmpty())
             fields->addWidget(new QLabel(shown.label, side));
-        if (shown.multiLine) {
-            auto* note = new QPlainTextEdit(side);
-            note->setReadOnly(true);
-            note->setToolTip(shown.hint);
-            note->setMinimumHeight(70);
-            note->setTabChangesFocus(true);
-            fields->addWidget(note, 1);
-            m_notes << note;
-            m_lines << nullptr;
-        } else {
-            auto* line = new QLineEdit(side);
-            line->setReadOnly(true);
-            line->setToolTip(shown.hint);
-            line->setMinimumWidth(260);
-            fields->addWidget(line);
-            m_lines << line;
-            m_notes << nullptr;
-        }
+        fields->addWidget(m_fields.create(shown, true, 0, side), shown.multiLine ? 1 : 0);
     }
     m_navigator = new RecordNavigator(m_table, m_setup.navigatorWords, side);
-    const bool hasNote =
-        std::any_of(m_setup.shown.begin(), m_setup.shown.end(),
-                    [](const BrowserSetup::Shown& shown) { return shown.multiLine; });
+    const bool hasNote = std::any_of(m_setup.shown.begin(), m_setup.shown.end(),
+                                     [](const FieldView& shown) { return shown.multiLine; });
     if (!hasNote)
         fields->addStretch(1); // the values stay together at the top
     fields->addSpacing(4);
@@ -233,16 +191,7 @@ int RecordBrowser::chosenOption() const {
 }
 
 void RecordBrowser::showCurrent() {
-    const bool hasRecord = m_table.isOpen() && !m_table.isEmpty();
-    for (int i = 0; i < m_setup.shown.size(); ++i) {
-        const QString text = hasRecord ? m_table.asString(m_setup.shown.at(i).field) : QString();
-        if (QLineEdit* line = m_lines.at(i)) {
-            line->setText(text);
-            line->setCursorPosition(0);
-        } else if (m_notes.at(i)->toPlainText() != text) {
-            m_notes.at(i)->setPlainText(text);
-        }
-    }
+    m_fields.show(m_table);
     followCurrentInList();
     currentRecordShown();
 }
@@ -257,23 +206,8 @@ void RecordBrowser::followCurrentInList() {
         m_list->scrollTo(index);
 }
 
-QLineEdit* RecordBrowser::shownEdit(const QString& field) const {
-    for (int i = 0; i < m_setup.shown.size(); ++i)
-        if (m_setup.shown.at(i).field == field)
-            return m_lines.at(i);
-    return nullptr;
-}
-
-QPlainTextEdit* RecordBrowser::shownNote(const QString& field) const {
-    for (int i = 0; i < m_setup.shown.size(); ++i)
-        if (m_setup.shown.at(i).field == field)
-            return m_notes.at(i);
-    return nullptr;
-}
-
 void RecordBrowser::done(int result) {
-    if (m_context.settings)
-        reported([&] { savePlacement(this, *m_context.settings, m_setup.windowName); });
+    savePlacement(this, m_context, m_setup.windowName);
     QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 
 #include "command/window_context.h"
 #include "contacts/module/prefix_search.h"
+#include "contacts/record_fields.h"
 
 #include <QDialog>
 #include <QString>
@@ -27,12 +28,6 @@ class Table;
 class TableModel;
 
 struct BrowserSetup {
-    struct Shown {
-        QString field;
-        QString label; // above the value; empty: none
-        QString hint;
-        bool multiLine = false;
-    };
     struct Option {
         QString caption;
         QString hint;
@@ -42,7 +37,7 @@ struct BrowserSetup {
     QString windowName; // the class name, under which the placement is remembered
     QString title;
     QString heading;
-    QVector<Shown> shown;
+    QVector<FieldView> shown; // labels above the values
     QString listField;
     QString listHint;
     bool navigatorWords = false;
@@ -72,8 +67,8 @@ public:
     ~RecordBrowser() override;
 
     Table& table() const { return m_table; }
-    QLineEdit* shownEdit(const QString& field) const; // single-line values
-    QPlainTextEdit* shownNote(const QString& field) const;
+    QLineEdit* shownEdit(const QString& field) const { return m_fields.line(field); }
+    QPlainTextEdit* shownNote(const QString& field) const { return m_fields.note(field); }
     QListView* nameList() const { return m_list; }
     RecordNavigator* navigator() const { return m_navigator; }
     QCheckBox* searchSwitch() const { return m_switch; }
@@ -112,8 +107,7 @@ private:
     WindowContext m_context;
     PrefixSearch m_search;
     TableModel* m_model = nullptr;
-    QVector<QLineEdit*> m_lines;      // per shown field, null for notes
-    QVector<QPlainTextEdit*> m_notes; // per shown field, null for single lines
+    RecordFields m_fields;
     QListView* m_list = nullptr;
     RecordNavigator* m_navigator = nullptr;
     QCheckBox* m_switch = nullptr;

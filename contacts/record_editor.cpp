@@ -6,8 +6,6 @@
 #include "platform/error_report.h"
 #include "platform/message_service.h"
 #include "storage/table.h"
-#include "widgets/background_widget.h"
-#include "widgets/window_background.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -24,17 +22,8 @@ RecordEditor::RecordEditor(Table& table, const EditorSetup& setup, const WindowC
                            QWidget* parent)
     : QDialog(parent), m_table(table), m_setup(setup), m_context(context) {
     setWindowTitle(m_setup.title);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QWidget* content = m_context.background
-                           ? static_cast<QWidget*>(new BackgroundWidget(m_context.background, this))
-                           : new QWidget(this);
-    outer->addWidget(content);
-    buildContents(content);
-    if (m_context.settings) {
-        applyCaptionSettings(this, *m_context.settings);
-        restorePlacement(this, *m_context.settings, m_setup.windowName);
-    }
+    buildContents(contentArea(this, m_context));
+    applyWindowLook(this, m_context, m_setup.windowName);
 
     connect(&m_table, &Table::currentRowChanged, this, &RecordEditor::showCurrent);
     connect(&m_table, &Table::dataReset, this, &RecordEditor::showCurrent);
@@ -46,12 +35,7 @@ void RecordEditor::buildContents(QWidget* content) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 10, 14, 12);
     column->setSpacing(8);
-    auto* heading = new QLabel(m_setup.heading, content);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    heading->setFont(font);
-    column->addWidget(heading);
+    column->addWidget(headingLabel(m_setup.heading, content));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -79,35 +63,22 @@ void RecordEditor::buildContents(QWidget* content) {
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void RecordEditor::addEdit(QWidget* parent, QGridLayout* grid, int row,
-                           const EditorSetup::Edited& edited) {
+void RecordEditor::addEdit(QWidget* parent, QGridLayout* grid, int row, const FieldView& edited) {
     auto* label = new QLabel(edited.label, parent);
     label->setToolTip(m_setup.labelHint);
+    QWidget* editor =
+        m_fields.create(edited, false, contactFieldSize(m_setup.fileName, edited.field), parent);
     const QString field = edited.field;
-    QWidget* editor = nullptr;
-    if (edited.multiLine) {
-        auto* note = new QPlainTextEdit(parent);
-        note->setTabChangesFocus(true);
-        note->setMinimumHeight(80);
+    if (auto* note = qobject_cast<QPlainTextEdit*>(editor)) {
         connect(note, &QPlainTextEdit::textChanged, this,
                 [this, note, field] { writeField(field, note->toPlainText()); });
-        m_notes << note;
-        m_lines << nullptr;
-        editor = note;
-        grid->addWidget(label, row, 0, Qt::AlignTop);
+        note->setMinimumHeight(80);
     } else {
-        auto* line = new QLineEdit(parent);
-        line->setMaxLength(contactFieldSize(m_setup.fileName, field));
-        line->setMinimumWidth(300);
-        connect(line, &QLineEdit::textEdited, this,
+        connect(static_cast<QLineEdit*>(editor), &QLineEdit::textEdited, this,
                 [this, field](const QString& text) { writeField(field, text); });
-        m_lines << line;
-        m_notes << nullptr;
-        editor = line;
-        grid->addWidget(label, row, 0);
     }
-    editor->setToolTip(edited.hint);
     label->setBuddy(editor);
+    grid->addWidget(label, row, 0, edited.multiLine ? Qt::AlignTop : Qt::Alignment());
     grid->addWidget(editor, row, 1);
 }
 
@@ -118,17 +89,8 @@ void RecordEditor::showCurrent() {
         return;
     }
     m_showing = true;
-    const bool hasRecord = m_table.isOpen() && !m_table.isEmpty();
-    for (int i = 0; i < m_setup.edited.size(); ++i) {
-        const QString text = hasRecord ? m_table.asString(m_setup.edited.at(i).field) : QString();
-        if (QLineEdit* line = m_lines.at(i)) {
-            line->setText(text);
-            line->setCursorPosition(0);
-        } else if (m_notes.at(i)->toPlainText() != text) {
-            m_notes.at(i)->setPlainText(text);
-        }
-    }
-    m_delete->setEnabled(hasRecord);
+    m_fields.show(m_table);
+    m_delete->setEnabled(m_table.isOpen() && !m_table.isEmpty());
     m_showing = false;
 }
 
@@ -146,12 +108,8 @@ void RecordEditor::writeField(const QString& field, const QString& text) {
 void RecordEditor::addRecord() {
     reported([&] { m_table.append(); });
     showCurrent();
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (QWidget* first = m_lines.at(i) ? static_cast<QWidget*>(m_lines.at(i)) : m_notes.at(i)) {
-            first->setFocus();
-            break;
-        }
-    }
+    if (QWidget* first = m_fields.first())
+        first->setFocus();
 }
 
 void RecordEditor::deleteRecord() {
@@ -162,20 +120,6 @@ void RecordEditor::deleteRecord() {
         return;
     reported([&] { m_table.remove(); });
     showCurrent();
-}
-
-QLineEdit* RecordEditor::lineEdit(const QString& field) const {
-    for (int i = 0; i < m_setup.edited.size(); ++i)
-        if (m_setup.edited.at(i).field == field)
-            return m_lines.at(i);
-    return nullptr;
-}
-
-QPlainTextEdit* RecordEditor::noteEdit(const QString& field) const {
-    for (int i = 0; i < m_setup.edited.size(); ++i)
-        if (m_setup.edited.at(i).field == field)
-            return m_notes.at(i);
-    return nullptr;
 }
 
 bool RecordEditor::storeRecord() {
@@ -194,8 +138,7 @@ bool RecordEditor::storeRecord() {
 void RecordEditor::done(int result) {
     if (!storeRecord())
         return;
-    if (m_context.settings)
-        reported([&] { savePlacement(this, *m_context.settings, m_setup.windowName); });
+    savePlacement(this, m_context, m_setup.windowName);
     QDialog::done(result);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command/window_context.h"
+#include "contacts/record_fields.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,19 +21,12 @@ class RecordNavigator;
 class Table;
 
 struct EditorSetup {
-    struct Edited {
-        QString field;
-        QString label;
-        QString hint;
-        bool multiLine = false;
-    };
-
     QString windowName; // the class name, under which the placement is remembered
     QString fileName;   // the table's file, for the sizes of its fields
     QString title;
     QString heading;
-    QVector<Edited> edited;
-    QString labelHint; // of every label; empty: none
+    QVector<FieldView> edited; // labels beside the edits
+    QString labelHint;         // of every label; empty: none
     QString closeButton;
     QString closeButtonHint;
     QString deleteTitle;
@@ -47,8 +41,8 @@ public:
     RecordEditor(Table& table, const EditorSetup& setup, const WindowContext& context,
                  QWidget* parent = nullptr);
 
-    QLineEdit* lineEdit(const QString& field) const;
-    QPlainTextEdit* noteEdit(const QString& field) const;
+    QLineEdit* lineEdit(const QString& field) const { return m_fields.line(field); }
+    QPlainTextEdit* noteEdit(const QString& field) const { return m_fields.note(field); }
     RecordNavigator* navigator() const { return m_navigator; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* deleteButton() const { return m_delete; }
@@ -66,7 +60,7 @@ protected:
 
 private:
     void buildContents(QWidget* content);
-    void addEdit(QWidget* parent, QGridLayout* grid, int row, const EditorSetup::Edited& edited);
+    void addEdit(QWidget* parent, QGridLayout* grid, int row, const FieldView& edited);
     void showCurrent();
     void writeField(const QString& field, const QString& text);
     bool storeRecord();
@@ -74,8 +68,7 @@ private:
     Table& m_table;
     EditorSetup m_setup;
     WindowContext m_context;
-    QVector<QLineEdit*> m_lines;      // per edited field, null for notes
-    QVector<QPlainTextEdit*> m_notes; // per edited field, null for single lines
+    RecordFields m_fields;
     RecordNavigator* m_navigator = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_delete = nullptr;

@@ -1,29 +1,54 @@
 #include "contacts/window_look.h"
 
+#include "command/window_context.h"
+#include "platform/error_report.h"
 #include "settings/program_settings.h"
+#include "widgets/background_widget.h"
 #include "widgets/gradient_caption.h"
 #include "widgets/setting_color.h"
+#include "widgets/window_background.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace zlatkor {
 
-void applyCaptionSettings(QWidget* window, const ProgramSettings& program) {
-    const IniEntry settings = program.section();
+QWidget* contentArea(QWidget* window, const WindowContext& context) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QWidget* content = context.background
+                           ? static_cast<QWidget*>(new BackgroundWidget(context.background, window))
+                           : new QWidget(window);
+    outer->addWidget(content);
+    return content;
+}
+
+QLabel* headingLabel(const QString& text, QWidget* parent) {
+    auto* heading = new QLabel(text, parent);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    heading->setFont(font);
+    return heading;
+}
+
+void applyWindowLook(QWidget* window, const WindowContext& context, const QString& name) {
+    if (!context.settings)
+        return;
+    const IniEntry settings = context.settings->section();
     GradientCaption* caption = GradientCaption::attachTo(window);
     caption->setCaptionOn(settings.readBool(QStringLiteral("GradientCaption1")));
     caption->setStartColor(colorFromSetting(settings.readInteger(QStringLiteral("GradientColor")),
                                             caption->startColor()));
-}
-
-void restorePlacement(QWidget* window, const ProgramSettings& settings, const QString& name) {
-    const QByteArray stored = settings.windowPlacement(name);
+    const QByteArray stored = context.settings->windowPlacement(name);
     if (!stored.isEmpty())
         window->restoreGeometry(stored);
 }
 
-void savePlacement(const QWidget* window, const ProgramSettings& settings, const QString& name) {
-    settings.setWindowPlacement(name, window->saveGeometry());
+void savePlacement(const QWidget* window, const WindowContext& context, const QString& name) {
+    if (context.settings)
+        reported([&] { context.settings->setWindowPlacement(name, window->saveGeometry()); });
 }
 
 } // namespace zlatkor

@@ -1,20 +1,23 @@
-// The look every contacts window shares: the gradient caption from the settings and the
-// screen position remembered per user.
+// The look every contacts window shares: its content on the shared background, a bold heading,
+// the gradient caption from the settings and the screen position remembered per user.
 #pragma once
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace zlatkor {
 
-class ProgramSettings;
+struct WindowContext;
 
-// Caption on or off by `GradientCaption1`, its colour from `GradientColor`.
-void applyCaptionSettings(QWidget* window, const ProgramSettings& settings);
+// The window's whole client area, painted with the shared background when there is one.
+QWidget* contentArea(QWidget* window, const WindowContext& context);
+QLabel* headingLabel(const QString& text, QWidget* parent);
 
-// The window's last position and size under its class name, before it shows.
-void restorePlacement(QWidget* window, const ProgramSettings& settings, const QString& name);
-void savePlacement(const QWidget* window, const ProgramSettings& settings, const QString& name);
+// The caption on or off by `GradientCaption1`, its colour from `GradientColor`, and the last
+// position and size stored under the window's class name.
+void applyWindowLook(QWidget* window, const WindowContext& context, const QString& name);
+void savePlacement(const QWidget* window, const WindowContext& context, const QString& name);
 
 } // namespace zlatkor

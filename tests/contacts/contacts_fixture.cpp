@@ -40,26 +40,35 @@ void typeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+namespace {
+
+template <typename Map, typename Key>
+const Dispatcher::Opener* found(const Map& openers, const Key& key) {
+    const auto it = openers.find(key);
+    return it == openers.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+const Dispatcher::Opener* RecordingDispatcher::openerOf(const Command& command) const {
+    switch (command.kind) {
+    case CommandKind::ToolWindow:
+        return found(m_tools, command.tool);
+    case CommandKind::OutsideProgram:
+        return found(m_programs, command.program.toLower());
+    default:
+        return found(m_openers, command.kind);
+    }
+}
+
 void RecordingDispatcher::run(const Command& command) {
-    if (command.kind == CommandKind::OutsideProgram) {
-        const auto program = m_programs.find(command.program.toLower());
-        if (program != m_programs.end())
-            program->second(command);
-        else
-            startOutsideProgram(command.program);
-        return;
-    }
-    if (command.kind == CommandKind::ToolWindow) {
-        const auto tool = m_tools.find(command.tool);
-        if (tool != m_tools.end()) {
-            showTransitionPicture(command.picture);
-            tool->second(command);
-        }
-        return;
-    }
-    const auto opener = m_openers.find(command.kind);
-    if (opener != m_openers.end())
-        opener->second(command);
+    const Opener* opener = openerOf(command);
+    if (opener && command.kind == CommandKind::ToolWindow)
+        showTransitionPicture(command.picture);
+    if (opener)
+        (*opener)(command);
+    else if (command.kind == CommandKind::OutsideProgram)
+        startOutsideProgram(command.program);
 }
 
 int RecordingDispatcher::showModal(QDialog& window) {

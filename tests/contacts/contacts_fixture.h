@@ -48,6 +48,8 @@ public:
     QStringList pictures;
 
 private:
+    const Opener* openerOf(const Command& command) const;
+
     std::map<CommandKind, Opener> m_openers;
     std::map<ToolWindowKind, Opener> m_tools;
     std::map<QString, Opener> m_programs;

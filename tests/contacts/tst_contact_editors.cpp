@@ -59,6 +59,13 @@ void addKinds() {
     QTest::addColumn<EditorKind>("kind");
 }
 
+// One row per editor, for cases alike between both.
+void addBothEditors() {
+    addKinds();
+    QTest::newRow("phone") << EditorKind::Phones;
+    QTest::newRow("address") << EditorKind::Addresses;
+}
+
 void closeBy(RecordEditor& editor, const QString& way) {
     if (way == QLatin1String("button"))
         editor.closeButton()->click();
@@ -164,9 +171,7 @@ void TestContactEditors::addedRecordIsKeptByEveryWayOfClosing() {
 }
 
 void TestContactEditors::untouchedNewRecordIsDropped_data() {
-    addKinds();
-    QTest::newRow("phone") << EditorKind::Phones;
-    QTest::newRow("address") << EditorKind::Addresses;
+    addBothEditors();
 }
 
 void TestContactEditors::untouchedNewRecordIsDropped() {
@@ -180,9 +185,7 @@ void TestContactEditors::untouchedNewRecordIsDropped() {
 }
 
 void TestContactEditors::deletingTheLastRecordLeavesAUsableWindow_data() {
-    addKinds();
-    QTest::newRow("phone") << EditorKind::Phones;
-    QTest::newRow("address") << EditorKind::Addresses;
+    addBothEditors();
 }
 
 void TestContactEditors::deletingTheLastRecordLeavesAUsableWindow() {
@@ -205,9 +208,7 @@ void TestContactEditors::deletingTheLastRecordLeavesAUsableWindow() {
 }
 
 void TestContactEditors::movingWritesTheChangedRecord_data() {
-    addKinds();
-    QTest::newRow("phone") << EditorKind::Phones;
-    QTest::newRow("address") << EditorKind::Addresses;
+    addBothEditors();
 }
 
 void TestContactEditors::movingWritesTheChangedRecord() {

@@ -31,6 +31,14 @@ void addKinds() {
     QTest::addColumn<BrowserKind>("kind");
 }
 
+// One row per window, for cases alike between all three.
+void addEveryWindow() {
+    addKinds();
+    QTest::newRow("phone list") << BrowserKind::Phones;
+    QTest::newRow("area codes") << BrowserKind::AreaCodes;
+    QTest::newRow("addresses") << BrowserKind::Addresses;
+}
+
 TForm15& phoneWindow(BrowserUnderTest& b) {
     return static_cast<TForm15&>(*b.window);
 }
@@ -164,10 +172,7 @@ void TestContactWindows::searchFiltersListRecordAndNavigator() {
 }
 
 void TestContactWindows::typedTextWaitsForTheButton_data() {
-    addKinds();
-    QTest::newRow("phone list") << BrowserKind::Phones;
-    QTest::newRow("area codes") << BrowserKind::AreaCodes;
-    QTest::newRow("addresses") << BrowserKind::Addresses;
+    addEveryWindow();
 }
 
 void TestContactWindows::typedTextWaitsForTheButton() {
@@ -274,10 +279,7 @@ void TestContactWindows::everyNewWindowStartsWithDefaults() {
 }
 
 void TestContactWindows::escClosesAndPositionIsRemembered_data() {
-    addKinds();
-    QTest::newRow("phone list") << BrowserKind::Phones;
-    QTest::newRow("area codes") << BrowserKind::AreaCodes;
-    QTest::newRow("addresses") << BrowserKind::Addresses;
+    addEveryWindow();
 }
 
 void TestContactWindows::escClosesAndPositionIsRemembered() {
