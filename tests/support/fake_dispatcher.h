@@ -16,6 +16,7 @@ class FakeDispatcher : public Dispatcher {
 public:
     void registerOpener(CommandKind kind, Opener opener) override { m_openers[kind] = opener; }
     void registerTool(ToolWindowKind tool, Opener opener) override { m_tools[tool] = opener; }
+    void registerProgram(const QString&, Opener) override {}
     void run(const Command& command) override {
         if (command.kind == CommandKind::ToolWindow) {
             if (m_tools.count(command.tool))
