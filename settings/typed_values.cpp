@@ -24,6 +24,13 @@ QString TypedValues::readString(const QString& key) const {
     return value;
 }
 
+std::optional<QString> TypedValues::readStringIfPresent(const QString& key) const {
+    const std::optional<QString> value = readValue(key);
+    if (!value)
+        return std::nullopt;
+    return textFromValue(value);
+}
+
 void TypedValues::writeBool(const QString& key, bool value) {
     writeValue(key, flagToValue(value));
 }

@@ -17,6 +17,8 @@ public:
     bool readBool(const QString& key) const;
     int readInteger(const QString& key) const;
     QString readString(const QString& key) const;
+    // A text, or nothing when the key is missing (for values where "ERROR" could be meant).
+    std::optional<QString> readStringIfPresent(const QString& key) const;
 
     // Writes throw SettingsError and leave the store as it was when it cannot be written.
     void writeBool(const QString& key, bool value);

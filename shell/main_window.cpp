@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "command/app_state.h"
+#include "guard/guard_openers.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
 #include "platform/message_service.h"
@@ -153,6 +154,7 @@ void THlavni_Formular::FormCreate() {
     m_menus->setElectricityEntryVisible(m_ini.readBool(QStringLiteral("Elekt")));
     m_menus->setGasEntryVisible(m_ini.readBool(QStringLiteral("Plyn")));
     m_captionButtons->setShown(m_ini.readBool(QStringLiteral("TlPr")));
+    guard::switchOnSystemScreenSaver(m_context.services.screenSaver);
     applyHints();
     m_hintRouter = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 }
@@ -204,8 +206,11 @@ void THlavni_Formular::FormPaint() {
     if (state().PrvniKresleniHotovo)
         return;
     state().PrvniKresleniHotovo = true;
-    if (m_ini.readBool(QStringLiteral("HAct")) && m_context.passwordPrompt)
-        m_context.passwordPrompt();
+    if (m_ini.readBool(QStringLiteral("HAct")) && m_context.passwordPrompt &&
+        !m_context.passwordPrompt()) {
+        close(); // ends the program; nothing else of the start runs
+        return;
+    }
     if (m_ini.readBool(QStringLiteral("Tipy")) && m_context.tipOfTheDay)
         m_context.tipOfTheDay();
     m_tray->applyKey();

@@ -37,8 +37,9 @@ struct MainWindowContext {
     std::function<void(ItemNameTargets&)> nastavitPolozky;
     // `NastavJmenaStareDatabaze`: names of last year's record databases.
     std::function<void(MainMenus&)> nastavJmenaStareDatabaze;
-    // First paint: the password prompt (`HAct`) and the tip of the day (`Tipy`).
-    std::function<void()> passwordPrompt;
+    // First paint: the password prompt (`HAct`; false ends the program) and the tip of the
+    // day (`Tipy`).
+    std::function<bool()> passwordPrompt;
     std::function<void()> tipOfTheDay;
     // The background picture dialog; returns the chosen file or an empty text.
     std::function<QString(QWidget* parent, const QString& title, const QString& filters)>

@@ -2,8 +2,12 @@
 
 #include "command/app_state.h"
 #include "contacts/module/contact_modules.h"
+#include "guard/guard_openers.h"
+#include "guard/module/password_record.h"
+#include "guard/shutdown_wait.h"
 #include "platform/error_report.h"
 #include "record_databases/module/item_names_module.h"
+#include "settings/program_settings.h"
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
@@ -12,6 +16,7 @@
 #include "storage/quick_texts_module.h"
 #include "storage/second_ledger_module.h"
 #include "widgets/setting_color.h"
+#include "widgets/transition_picture.h"
 
 #include <QApplication>
 #include <QToolTip>
@@ -29,6 +34,7 @@ Startup::Startup(const Services& services, const ProgramSettings& settings, AppS
 
 Startup::~Startup() {
     m_dispatch.reset();
+    m_shutdownWait.reset();
     m_mainWindow.reset(); // the main window writes its button positions first
     m_itemNames.reset();
 }
@@ -48,11 +54,13 @@ std::vector<StartupStep> Startup::steps() {
         {QStringLiteral("TForm8"), {}},
         {QStringLiteral("TDataModule23"),
          [this] { m_secondLedger = std::make_unique<TDataModule23>(); }},
-        {QStringLiteral("TForm26"), {}},
+        {QStringLiteral("TForm26"),
+         [this] { m_shutdownWait = std::make_unique<TForm26>(m_mainWindow.get()); }},
         {QStringLiteral("TDataModule2"), [this] { createLedger(); }},
         {QStringLiteral("TFrmPruvodce"), {}},
-        {QStringLiteral("TFrmHeslo"), {}},
-        {QStringLiteral("TForm45"), {}},
+        // The prompt itself is made by the first paint; its hashing is readied here.
+        {QStringLiteral("TFrmHeslo"), [] { guard::initialisePasswordHashing(); }},
+        {QStringLiteral("TForm45"), [this] { createTransitionPicture(); }},
     };
 }
 
@@ -82,6 +90,8 @@ void Startup::createMainWindow() {
         context.nastavitPolozky = [names](ItemNameTargets& targets) {
             names->NastavitPolozky(targets);
         };
+    context.passwordPrompt = [this] { return askPassword(); };
+    context.tipOfTheDay = [this] { showTipOfTheDay(); };
     m_mainWindow = std::make_unique<THlavni_Formular>(context);
     // A hidden window (in the tray) does not end the program by closing, so every way of
     // closing quits explicitly.
@@ -106,7 +116,28 @@ void Startup::createDispatch() {
     m_dispatch = std::make_unique<Dispatch>(*m_mainWindow, context);
     registerOpeners(*m_dispatch, context, *m_mainWindow,
                     OpenerModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(),
-                                  m_itemNames.get(), m_phones.get(), m_areaCodes.get()});
+                                  m_itemNames.get(), m_phones.get(), m_areaCodes.get(),
+                                  m_shutdownWait.get()});
+}
+
+// Each showing makes its own window (`TForm45`), from the picture file in the program folder.
+void Startup::createTransitionPicture() {
+    if (!m_dispatch)
+        return;
+    m_dispatch->setTransitionPicture([this](const QString& name) {
+        TForm45 window(QImage(m_settings.filePath(TForm45::pictureFile(name))), m_mainWindow.get());
+        m_dispatch->showModal(window);
+    });
+}
+
+// Not through the dispatch: the start stays guarded even when the dispatch could not be made.
+bool Startup::askPassword() {
+    return guard::passwordAccepted(m_settings, m_mainWindow.get());
+}
+
+void Startup::showTipOfTheDay() {
+    if (m_dispatch)
+        m_dispatch->run(plainCommand(CommandKind::Tips));
 }
 
 void applyHintColour() {

@@ -21,6 +21,7 @@ class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
+class TForm26;
 class TFormLoad;
 class THlavni_Formular;
 
@@ -50,12 +51,16 @@ public:
     TDataModule14* phones() const { return m_phones.get(); }
     TDataModule19* areaCodes() const { return m_areaCodes.get(); }
     Dispatch* dispatch() const { return m_dispatch.get(); }
+    TForm26* shutdownWait() const { return m_shutdownWait.get(); }
 
 private:
     void createMainWindow();
     void createPhones();
     void createLedger();
     void createDispatch();
+    void createTransitionPicture();
+    bool askPassword();
+    void showTipOfTheDay();
 
     Services m_services;
     const ProgramSettings& m_settings;
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<TDataModule6> m_quickTexts;
     std::unique_ptr<TDataModule19> m_areaCodes;
     std::unique_ptr<TDataModule23> m_secondLedger;
+    std::unique_ptr<TForm26> m_shutdownWait;
     std::unique_ptr<TDataModule2> m_ledger;
     std::unique_ptr<Dispatch> m_dispatch; // serves the main window's commands
 };

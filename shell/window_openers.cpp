@@ -4,6 +4,7 @@
 #include "consumption/consumption_openers.h"
 #include "contacts/contacts_openers.h"
 #include "contacts/module/contact_modules.h"
+#include "guard/guard_openers.h"
 #include "ledger_window/ledger_openers.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
@@ -15,6 +16,25 @@
 #include "tools/tools_openers.h"
 
 namespace zlatkor {
+
+namespace {
+
+// The tips, the about box, and what the large buttons 1, 2, 8 and the caption buttons ask for.
+void registerGuard(Dispatch& dispatch, const WindowContext& context, THlavni_Formular& main,
+                   TForm26* shutdownWait) {
+    guard::registerOpeners(dispatch, context);
+    QObject::connect(&main, &THlavni_Formular::systemScreenSaverRequested, &dispatch,
+                     [services = context.services] { guard::startSystemScreenSaver(services); });
+    QObject::connect(&main, &THlavni_Formular::ownScreenSaverRequested, &dispatch,
+                     [&dispatch, context] { guard::openOwnScreenSaver(dispatch, context); });
+    if (shutdownWait)
+        QObject::connect(&main, &THlavni_Formular::shutDownRequested, &dispatch,
+                         [&dispatch, context, shutdownWait] {
+                             guard::shutDown(dispatch, context, *shutdownWait);
+                         });
+}
+
+} // namespace
 
 WindowContext windowContextOf(THlavni_Formular& main, const Services& services,
                               const ProgramSettings& settings, AppState& state) {
@@ -46,6 +66,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
     if (modules.ledger && modules.secondLedger)
         charts::registerOpeners(dispatch, context, *modules.ledger, *modules.secondLedger);
     contacts::registerOpeners(dispatch, context, modules.phones, modules.areaCodes);
+    registerGuard(dispatch, context, main, modules.shutdownWait);
 }
 
 } // namespace zlatkor

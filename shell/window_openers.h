@@ -15,6 +15,7 @@ class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
+class TForm26;
 class THlavni_Formular;
 
 // The long-lived modules the opened windows work on; not owned, null when not created.
@@ -25,6 +26,7 @@ struct OpenerModules {
     TDataModule12* itemNames = nullptr;
     TDataModule14* phones = nullptr;
     TDataModule19* areaCodes = nullptr;
+    TForm26* shutdownWait = nullptr; // shown while the computer switches off
 };
 
 // The context of the windows that `main` owns.

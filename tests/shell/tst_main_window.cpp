@@ -77,6 +77,7 @@ private slots:
     void centreAndBottomAnchoring();
     void backgroundPictureCommands();
     void startMenuCopiesGroupCaptions();
+    void minimiseHidesIntoTray_data();
     void minimiseHidesIntoTray();
 
 private:
@@ -194,7 +195,10 @@ void TestMainWindow::startKeysAndFlags() {
     flags.writeBool("RunFrm", true); // left by a crash
     flags.writeBool("FrmGraf", true);
     setKeys("StaraDat=0;Directory=x;ParentDirectory=y");
+    m_fakes->screenSaver.presetSettings({false, 0}); // switched off before the start
     std::unique_ptr<THlavni_Formular> w(create());
+    const ScreenSaverSettings switchedOn{true, 300};
+    QCOMPARE(m_fakes->screenSaver.writes(), QList<ScreenSaverSettings>{switchedOn});
     QVERIFY(!flags.readBool("RunFrm"));
     QVERIFY(!flags.readBool("FrmGraf"));
     const QString dir = QDir::currentPath();
@@ -391,27 +395,41 @@ void TestMainWindow::firstPaint_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("hooks");
     QTest::addColumn<bool>("tray");
-    QTest::newRow("nothing, tray on") << "HAct=0;Tipy=0;TrayIcon1=1" << QStringList() << true;
-    QTest::newRow("nothing, tray off") << "HAct=0;Tipy=0;TrayIcon1=0" << QStringList() << false;
+    QTest::addColumn<bool>("passwordRight");
+    QTest::newRow("nothing, tray on")
+        << "HAct=0;Tipy=0;TrayIcon1=1" << QStringList() << true << true;
+    QTest::newRow("nothing, tray off")
+        << "HAct=0;Tipy=0;TrayIcon1=0" << QStringList() << false << true;
     QTest::newRow("password then tips")
-        << "HAct=1;Tipy=1;TrayIcon1=0" << QStringList{"password", "tips"} << false;
-    QTest::newRow("tips only") << "HAct=0;Tipy=1;TrayIcon1=1" << QStringList{"tips"} << true;
+        << "HAct=1;Tipy=1;TrayIcon1=0" << QStringList{"password", "tips"} << false << true;
+    QTest::newRow("tips only") << "HAct=0;Tipy=1;TrayIcon1=1" << QStringList{"tips"} << true
+                               << true;
+    // A wrong password closes the main window before anything else of the start runs.
+    QTest::newRow("wrong password")
+        << "HAct=1;Tipy=1;TrayIcon1=1" << QStringList{"password"} << false << false;
 }
 
 void TestMainWindow::firstPaint() {
     QFETCH(QString, keys);
     QFETCH(QStringList, hooks);
     QFETCH(bool, tray);
+    QFETCH(bool, passwordRight);
     setKeys(keys);
     QStringList called;
-    m_context.passwordPrompt = [&called] { called << "password"; };
+    m_context.passwordPrompt = [&called, passwordRight] {
+        called << "password";
+        return passwordRight;
+    };
     m_context.tipOfTheDay = [&called] { called << "tips"; };
     std::unique_ptr<THlavni_Formular> w(create());
+    QSignalSpy closed(w.get(), &THlavni_Formular::closed);
     QVERIFY(!m_state->PrvniKresleniHotovo);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_VERIFY(m_state->PrvniKresleniHotovo);
     QCOMPARE(called, hooks);
+    QCOMPARE(closed.count(), passwordRight ? 0 : 1);
+    QCOMPARE(w->isVisible(), passwordRight);
     QCOMPARE(w->tray()->isIconVisible(), tray);
     QCOMPARE(w->tray()->icon()->toolTip(), QString("Zlatkor"));
     w->update();
@@ -539,20 +557,35 @@ void TestMainWindow::startMenuCopiesGroupCaptions() {
     QVERIFY(!s->startButton()->isVisible());
 }
 
+void TestMainWindow::minimiseHidesIntoTray_data() {
+    QTest::addColumn<bool>("trayKey");
+    QTest::addColumn<bool>("doubleClick"); // otherwise "Zobrazení"
+    QTest::newRow("TrayIcon1 off, Zobrazení") << false << false;
+    QTest::newRow("TrayIcon1 off, double click") << false << true;
+    QTest::newRow("TrayIcon1 on, Zobrazení") << true << false;
+}
+
 void TestMainWindow::minimiseHidesIntoTray() {
-    setKeys("TrayIcon1=0");
+    QFETCH(bool, trayKey);
+    QFETCH(bool, doubleClick);
+    setKeys(trayKey ? "TrayIcon1=1" : "TrayIcon1=0");
     std::unique_ptr<THlavni_Formular> w(create());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_VERIFY(m_state->PrvniKresleniHotovo);
-    QVERIFY(!w->tray()->isIconVisible());
-    w->tray()->hideIntoTray();
-    QVERIFY(!w->isVisible());
+    QCOMPARE(w->tray()->isIconVisible(), trayKey);
+    QVERIFY(!w->menus()->action("Zobrazeni1")->isVisible());
+    w->setWindowState(Qt::WindowMinimized); // as the user minimises it
+    QTRY_VERIFY(!w->isVisible());
     QVERIFY(w->tray()->isIconVisible());
     QVERIFY(w->menus()->action("Zobrazeni1")->isVisible());
-    w->menus()->action("Zobrazeni1")->trigger();
+    if (doubleClick)
+        emit w->tray()->icon()->activated(QSystemTrayIcon::DoubleClick);
+    else
+        w->menus()->action("Zobrazeni1")->trigger();
     QVERIFY(w->isVisible());
-    QVERIFY(!w->tray()->isIconVisible());
+    QVERIFY(!w->isMinimized());
+    QCOMPARE(w->tray()->isIconVisible(), trayKey);
     QVERIFY(!w->menus()->action("Zobrazeni1")->isVisible());
 }
 

@@ -2,30 +2,42 @@
 // window.
 #include "command/app_state.h"
 #include "contacts/module/contact_modules.h"
+#include "guard/module/password_record.h"
+#include "guard/screen_saver_window.h"
+#include "guard/shutdown_wait.h"
 #include "platform/linux/application.h"
+#include "platform/screen_saver_service.h"
 #include "record_databases/module/item_name_targets.h"
 #include "record_databases/module/item_names_module.h"
 #include "settings/ini_entry.h"
 #include "settings/program_settings.h"
+#include "shell/caption_buttons.h"
+#include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
 #include "shell/main_window_tray.h"
 #include "shell/startup.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/modal_closer.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/user_home.h"
 #include "widgets/button_look.h"
 #include "widgets/gradient_button.h"
+#include "widgets/transition_picture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace zlatkor;
 using zlatkor::test::FakeServices;
@@ -68,6 +80,12 @@ private slots:
     void brokenTableAtStartIsReportedAndStartGoesOn();
     void everyKonecEndsTheProgram_data();
     void everyKonecEndsTheProgram();
+    void passwordGuardsTheStart_data();
+    void passwordGuardsTheStart();
+    void transitionPictureBeforeToolWindows_data();
+    void transitionPictureBeforeToolWindows();
+    void guardButtonsReachThePlatform_data();
+    void guardButtonsReachThePlatform();
     void loadingWindowTexts();
     void hintColour();
 
@@ -214,6 +232,135 @@ void TestStartup::everyKonecEndsTheProgram() {
     for (int n = 1; n <= 12; ++n)
         for (const char* axis : {"L", "T"})
             QVERIFY(ini.readInteger(QStringLiteral("But%1.%2").arg(n).arg(axis)) != -11073);
+}
+
+void TestStartup::passwordGuardsTheStart_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("right password") << "Heslo 1"
+                                    << "OK" << true;
+    QTest::newRow("wrong password") << "heslo 1"
+                                    << "OK" << false;
+    QTest::newRow("Storno") << "Heslo 1"
+                            << "Storno" << false;
+    QTest::newRow("close box") << "Heslo 1"
+                               << "" << false;
+}
+
+void TestStartup::passwordGuardsTheStart() {
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(bool, goesOn);
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    IniEntry ini(folder.filePath("Zlatkor.ini"), "Nastaveni");
+    ini.writeBool("HAct", true);
+    ini.writeBool("Tipy", true);
+    ini.writeString("Pas", guard::hashPassword("Heslo 1"));
+    FakeServices fakes;
+    const ProgramSettings settings(folder.path());
+    AppState state;
+    Startup startup(fakes.services(), settings, state);
+    startup.run(nullptr);
+    THlavni_Formular* w = startup.mainWindow();
+    QSignalSpy closed(w, &THlavni_Formular::closed);
+    test::ModalCloser closer;
+    closer.enqueue([typed, button](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>()->insert(typed);
+        if (button.isEmpty())
+            prompt->close();
+        for (QPushButton* b : prompt->findChildren<QPushButton*>())
+            if (b->text() == button)
+                b->click();
+    });
+    w->show();
+    QTRY_VERIFY(state.PrvniKresleniHotovo);
+    QTRY_COMPARE(closer.seenTitles().size(), goesOn ? 2 : 1);
+    QCOMPARE(closer.seenTitles().first(), QString("Heslo"));
+    if (goesOn) // the tip of the day comes after the password
+        QCOMPARE(closer.seenTitles().last(), QString("tipy pro Zlatkor"));
+    QCOMPARE(closed.count(), goesOn ? 0 : 1);
+    QCOMPARE(w->isVisible(), goesOn);
+}
+
+void TestStartup::transitionPictureBeforeToolWindows_data() {
+    QTest::addColumn<bool>("scr");
+    QTest::addColumn<QStringList>("windows");
+    QTest::newRow("Scr on") << true << QStringList{"zlatkor::TForm45", "zlatkor::TInfoBox"};
+    QTest::newRow("Scr off") << false << QStringList{"zlatkor::TInfoBox"};
+}
+
+void TestStartup::transitionPictureBeforeToolWindows() {
+    QFETCH(bool, scr);
+    QFETCH(QStringList, windows);
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    IniEntry(folder.filePath("Zlatkor.ini"), "Nastaveni").writeBool("Scr", scr);
+    FakeServices fakes;
+    const ProgramSettings settings(folder.path());
+    AppState state;
+    Startup startup(fakes.services(), settings, state);
+    startup.run(nullptr);
+    QStringList shown;
+    bool pictureLoaded = false;
+    startup.dispatch()->setBeforeShow([&](QDialog& window) {
+        shown << QString::fromLatin1(window.metaObject()->className());
+        if (auto* picture = qobject_cast<TForm45*>(&window))
+            pictureLoaded = !picture->picture().isNull();
+        QTimer::singleShot(0, &window, [&window] { window.done(QDialog::Rejected); });
+    });
+    startup.dispatch()->run(toolCommand(ToolWindowKind::About));
+    QCOMPARE(shown, windows);
+    QCOMPARE(pictureLoaded, scr); // the delivered "Prechod_Info.png"
+}
+
+void TestStartup::guardButtonsReachThePlatform_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("saverOn");
+    QTest::addColumn<int>("saverStarts");
+    QTest::addColumn<int>("shutdowns");
+    QTest::addColumn<QStringList>("windows");
+    QTest::newRow("button 1") << "1" << true << 1 << 0 << QStringList();
+    QTest::newRow("button 1, saver off") << "1" << false << 0 << 0 << QStringList();
+    QTest::newRow("Widget2") << "Widget2" << true << 1 << 0 << QStringList();
+    QTest::newRow("button 8") << "8" << true << 0 << 0 << QStringList{"zlatkor::TSporic"};
+    QTest::newRow("Widget1") << "Widget1" << true << 0 << 0 << QStringList{"zlatkor::TSporic"};
+    QTest::newRow("button 2") << "2" << true << 0 << 1 << QStringList{"zlatkor::TForm25"};
+}
+
+void TestStartup::guardButtonsReachThePlatform() {
+    QFETCH(QString, control);
+    QFETCH(bool, saverOn);
+    QFETCH(int, saverStarts);
+    QFETCH(int, shutdowns);
+    QFETCH(QStringList, windows);
+    TempProgramFolder folder;
+    QVERIFY(folder.isValid());
+    FakeServices fakes;
+    fakes.shutdown.setSucceeds(false); // the program stays to be looked at
+    const ProgramSettings settings(folder.path());
+    AppState state;
+    Startup startup(fakes.services(), settings, state);
+    startup.run(nullptr);
+    // The start switched the saver on; the user may have switched it off since.
+    QCOMPARE(fakes.screenSaver.settings(), (ScreenSaverSettings{true, 300}));
+    fakes.screenSaver.presetSettings({saverOn, saverOn ? 300 : 0});
+    QStringList shown;
+    startup.dispatch()->setBeforeShow([&](QDialog& window) {
+        shown << QString::fromLatin1(window.metaObject()->className());
+        const int answer = qobject_cast<TSporic*>(&window) ? QDialog::Rejected : QDialog::Accepted;
+        QTimer::singleShot(0, &window, [&window, answer] { window.done(answer); });
+    });
+    THlavni_Formular* w = startup.mainWindow();
+    if (control.startsWith("Widget"))
+        w->captionButtons()->findChild<QToolButton*>(control)->click();
+    else
+        w->largeButton(control.toInt())->click();
+    QCOMPARE(shown, windows);
+    QCOMPARE(fakes.screenSaver.starts(), saverStarts);
+    QCOMPARE(fakes.shutdown.requests(), shutdowns);
+    QCOMPARE(startup.shutdownWait()->isVisible(), shutdowns > 0);
 }
 
 void TestStartup::loadingWindowTexts() {
