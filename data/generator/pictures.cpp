@@ -1,6 +1,9 @@
 #include "data/generator/pictures.h"
 
+#include "data/generator/transition_pictures.h"
+
 #include "platform/error.h"
+#include "widgets/transition_picture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,58 +95,12 @@ QImage backgroundImage() {
     return image;
 }
 
-QVector<TransitionPicture> transitionPictures() {
-    return {{QStringLiteral("Cal"), QStringLiteral("Kalendář"), qRgb(46, 125, 50)},
-            {QStringLiteral("Adr"), QStringLiteral("Adresy"), qRgb(21, 101, 192)},
-            {QStringLiteral("Nast"), QStringLiteral("Nastavení"), qRgb(84, 110, 122)},
-            {QStringLiteral("Tel"), QStringLiteral("Telefonní seznam"), qRgb(0, 131, 143)},
-            {QStringLiteral("Kalk"), QStringLiteral("Kalkulačka"), qRgb(106, 27, 154)},
-            {QStringLiteral("Spt"), QStringLiteral("Evidence spotřeby"), qRgb(230, 81, 0)},
-            {QStringLiteral("Info"), QStringLiteral("Informace"), qRgb(176, 130, 20)}};
-}
-
-QString transitionFileName(const QString& key) {
-    return QStringLiteral("Prechod_%1.png").arg(key);
-}
-
-QImage transitionImage(const TransitionPicture& picture) {
-    QImage image(400, 250, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    const QColor colour = QColor::fromRgb(picture.colour);
-    QLinearGradient card(0, 20, 0, 230);
-    card.setColorAt(0.0, colour.lighter(135));
-    card.setColorAt(1.0, colour.darker(115));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(card);
-    painter.drawRoundedRect(QRectF(20, 20, 360, 210), 18, 18);
-
-    QFont title(QStringLiteral("DejaVu Sans"));
-    title.setPixelSize(picture.caption.size() > 12 ? 30 : 38);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.setPen(QColor(0, 0, 0, 70));
-    painter.drawText(QRectF(22, 22, 360, 180), Qt::AlignCenter, picture.caption);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(20, 20, 360, 180), Qt::AlignCenter, picture.caption);
-
-    QFont brand(QStringLiteral("DejaVu Sans"));
-    brand.setPixelSize(16);
-    painter.setFont(brand);
-    painter.setPen(QColor(255, 255, 255, 200));
-    painter.drawText(QRectF(20, 180, 360, 40), Qt::AlignCenter, QStringLiteral("Zlatkor"));
-    return image;
-}
-
 void writePictures(const QString& folder) {
     const QDir dir(folder);
     save(textureImage(), dir.filePath(QStringLiteral("Textura.bmp")), "BMP");
     save(backgroundImage(), dir.filePath(QStringLiteral("Pozadi.jpg")), "JPG", 90);
     for (const TransitionPicture& picture : transitionPictures())
-        save(transitionImage(picture), dir.filePath(transitionFileName(picture.key)), "PNG");
+        save(transitionImage(picture), dir.filePath(TForm45::pictureFile(picture.key)), "PNG");
 }
 
 } // namespace zlatkor::mkdata
