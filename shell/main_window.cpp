@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace zlatkor {
@@ -63,6 +64,8 @@ THlavni_Formular::THlavni_Formular(const MainWindowContext& context, QWidget* pa
     Q_ASSERT(m_context.settings && m_context.state && m_context.services.messages);
     if (!m_context.chooseBackgroundFile)
         m_context.chooseBackgroundFile = defaultChooseFile;
+    if (!m_context.systemTrayAvailable)
+        m_context.systemTrayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("Hlavni_Formular"));
     setWindowTitle(QStringLiteral("Zlatkor"));
     setWindowIcon(programIcon());
@@ -440,7 +443,8 @@ void THlavni_Formular::paintEvent(QPaintEvent* event) {
 
 void THlavni_Formular::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        m_context.systemTrayAvailable())
         QTimer::singleShot(0, m_tray, &MainWindowTray::hideIntoTray);
 }
 

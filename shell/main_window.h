@@ -44,6 +44,9 @@ struct MainWindowContext {
     // The background picture dialog; returns the chosen file or an empty text.
     std::function<QString(QWidget* parent, const QString& title, const QString& filters)>
         chooseBackgroundFile;
+    // Whether the desktop shows tray icons; without a tray, minimising keeps the window in
+    // the task bar, since a hidden window could not be brought back.
+    std::function<bool()> systemTrayAvailable;
 };
 
 class THlavni_Formular : public QMainWindow, public AppearanceTarget {

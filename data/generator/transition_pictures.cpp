@@ -188,8 +188,8 @@ void drawEmblem(QPainter& p, Emblem emblem, const QColor& card) {
 
 // The caption in up to two lines, as large as fits right of the emblem.
 void drawCaption(QPainter& p, const QString& caption) {
-    const QRectF area(EmblemBox.right() + 20, Card.top() + 20, Card.right() - EmblemBox.right() - 36,
-                      Card.height() - 64);
+    const QRectF area(EmblemBox.right() + 20, Card.top() + 20,
+                      Card.right() - EmblemBox.right() - 36, Card.height() - 64);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     for (int size = 34; size >= 16; size -= 2) {

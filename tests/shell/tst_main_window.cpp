@@ -560,15 +560,19 @@ void TestMainWindow::startMenuCopiesGroupCaptions() {
 void TestMainWindow::minimiseHidesIntoTray_data() {
     QTest::addColumn<bool>("trayKey");
     QTest::addColumn<bool>("doubleClick"); // otherwise "Zobrazení"
-    QTest::newRow("TrayIcon1 off, Zobrazení") << false << false;
-    QTest::newRow("TrayIcon1 off, double click") << false << true;
-    QTest::newRow("TrayIcon1 on, Zobrazení") << true << false;
+    QTest::addColumn<bool>("desktopTray");
+    QTest::newRow("TrayIcon1 off, Zobrazení") << false << false << true;
+    QTest::newRow("TrayIcon1 off, double click") << false << true << true;
+    QTest::newRow("TrayIcon1 on, Zobrazení") << true << false << true;
+    QTest::newRow("desktop without a tray") << false << false << false;
 }
 
 void TestMainWindow::minimiseHidesIntoTray() {
     QFETCH(bool, trayKey);
     QFETCH(bool, doubleClick);
+    QFETCH(bool, desktopTray);
     setKeys(trayKey ? "TrayIcon1=1" : "TrayIcon1=0");
+    m_context.systemTrayAvailable = [desktopTray] { return desktopTray; };
     std::unique_ptr<THlavni_Formular> w(create());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -576,6 +580,14 @@ void TestMainWindow::minimiseHidesIntoTray() {
     QCOMPARE(w->tray()->isIconVisible(), trayKey);
     QVERIFY(!w->menus()->action("Zobrazeni1")->isVisible());
     w->setWindowState(Qt::WindowMinimized); // as the user minimises it
+    if (!desktopTray) {
+        // Nowhere to restore it from: it stays minimised in the task bar.
+        QTest::qWait(50);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isMinimized());
+        QCOMPARE(w->tray()->isIconVisible(), trayKey);
+        return;
+    }
     QTRY_VERIFY(!w->isVisible());
     QVERIFY(w->tray()->isIconVisible());
     QVERIFY(w->menus()->action("Zobrazeni1")->isVisible());
