@@ -6,7 +6,7 @@
 #include "guard/shutdown_wait.h"
 #include "platform/linux/application.h"
 #include "settings/program_settings.h"
-#include "tests/guard/recording_dispatcher.h"
+#include "tests/support/fake_dispatcher.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -15,8 +15,8 @@
 #include <memory>
 
 using namespace zlatkor;
+using zlatkor::test::FakeDispatcher;
 using zlatkor::test::FakeServices;
-using zlatkor::test::RecordingDispatcher;
 using zlatkor::test::TempProgramFolder;
 
 class TestGuardOpeners : public QObject {
@@ -40,7 +40,8 @@ private:
     std::unique_ptr<QWidget> m_owner;
     AppState m_state;
     WindowContext m_context;
-    RecordingDispatcher m_dispatcher;
+    std::unique_ptr<FakeDispatcher> m_dispatcher;
+    QStringList m_shown; // classes of the windows shown modally, in order
 };
 
 void TestGuardOpeners::init() {
@@ -55,7 +56,12 @@ void TestGuardOpeners::init() {
     m_context.settings = m_settings.get();
     m_context.state = &m_state;
     m_context.owner = m_owner.get();
-    m_dispatcher = RecordingDispatcher();
+    m_dispatcher = std::make_unique<FakeDispatcher>();
+    m_shown.clear();
+    m_dispatcher->onModal = [this](QDialog& window) {
+        m_shown << QString::fromLatin1(window.metaObject()->className());
+        window.done(QDialog::Rejected);
+    };
 }
 
 void TestGuardOpeners::cleanup() {
@@ -85,13 +91,14 @@ void TestGuardOpeners::shutDown() {
     m_fakes->shutdown.setSucceeds(systemAgrees);
     TForm26 wait(m_owner.get());
     bool waitShownWhileAsking = false;
-    m_dispatcher.answer = [&](QDialog&) {
+    m_dispatcher->onModal = [&](QDialog& window) {
+        m_shown << QString::fromLatin1(window.metaObject()->className());
         waitShownWhileAsking = wait.isVisible();
-        return yes ? QDialog::Accepted : QDialog::Rejected;
+        window.done(yes ? QDialog::Accepted : QDialog::Rejected);
     };
-    guard::shutDown(m_dispatcher, m_context, wait);
+    guard::shutDown(*m_dispatcher, m_context, wait);
     QVERIFY(!waitShownWhileAsking);
-    QCOMPARE(m_dispatcher.shown, QStringList{"zlatkor::TForm25"});
+    QCOMPARE(m_shown, QStringList{"zlatkor::TForm25"});
     QCOMPARE(m_fakes->shutdown.requests(), requests);
     QCOMPARE(wait.isVisible(), waitShown);
     QCOMPARE(m_owner->isVisible(), !programEnds);
@@ -129,7 +136,7 @@ void TestGuardOpeners::systemScreenSaverStartsOnlyWhenOn() {
     guard::startSystemScreenSaver(m_context.services);
     QCOMPARE(m_fakes->screenSaver.starts(), enabled ? 1 : 0);
     QVERIFY(m_fakes->screenSaver.writes().isEmpty());
-    QVERIFY(m_dispatcher.shown.isEmpty());
+    QCOMPARE(m_dispatcher->modalCount, 0);
 }
 
 void TestGuardOpeners::windowsOpenedByCommands_data() {
@@ -146,14 +153,14 @@ void TestGuardOpeners::windowsOpenedByCommands_data() {
 void TestGuardOpeners::windowsOpenedByCommands() {
     QFETCH(QString, what);
     QFETCH(QString, window);
-    guard::registerOpeners(m_dispatcher, m_context);
+    guard::registerOpeners(*m_dispatcher, m_context);
     if (what == QLatin1String("saver"))
-        guard::openOwnScreenSaver(m_dispatcher, m_context);
+        guard::openOwnScreenSaver(*m_dispatcher, m_context);
     else if (what == QLatin1String("tips"))
-        m_dispatcher.run(plainCommand(CommandKind::Tips));
+        m_dispatcher->run(plainCommand(CommandKind::Tips));
     else
-        m_dispatcher.run(toolCommand(ToolWindowKind::About));
-    QCOMPARE(m_dispatcher.shown, QStringList{window});
+        m_dispatcher->run(toolCommand(ToolWindowKind::About));
+    QCOMPARE(m_shown, QStringList{window});
     QCOMPARE(m_fakes->screenSaver.starts(), 0);
 }
 
