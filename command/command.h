@@ -25,6 +25,7 @@ enum class CommandKind {
     // Commands of the open database window, on its current table:
     ExportText,  // the rows into a text file
     ExportHtml,  // the rows into an HTML file
+    ExportCsv,   // the rows into a CSV file for a spreadsheet
     MonthResult, // the total of `month` (1..11) inserted as a row
 };
 

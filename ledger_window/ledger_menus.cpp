@@ -87,6 +87,14 @@ void LedgerMenus::buildMenus() {
     QAction* exportHtml =
         commandAction(QStringLiteral("ExportHtml"), QStringLiteral("Exportovat do HTML souboru"),
                       plainCommand(CommandKind::ExportHtml));
+    QAction* exportCsv =
+        commandAction(QStringLiteral("ExportCsv"), QStringLiteral("Exportovat do CSV souboru"),
+                      plainCommand(CommandKind::ExportCsv));
+    for (QAction* a : {exportTxt, saveTxt})
+        setHint(a, QStringLiteral("Uloží obsah databáze do textového souboru"));
+    setHint(exportHtml, QStringLiteral("Uloží obsah databáze do HTML souboru"));
+    setHint(exportCsv,
+            QStringLiteral("Uloží obsah databáze do CSV souboru pro tabulkový procesor"));
     for (int month = 1; month <= MonthResultCount; ++month) {
         QAction* a =
             plainAction(QStringLiteral("VysledekMesice%1").arg(month),
@@ -105,7 +113,7 @@ void LedgerMenus::buildMenus() {
 
     m_monthMenu = new QMenu;
     m_monthMenu->setObjectName(QStringLiteral("MesicMenu"));
-    m_monthMenu->addActions({hidden, wizard, exportTxt, exportHtml});
+    m_monthMenu->addActions({hidden, wizard, exportTxt, exportHtml, exportCsv});
     m_monthMenu->addSeparator();
     m_monthMenu->addActions(QList<QAction*>(m_monthResults.begin(), m_monthResults.end()));
     m_monthMenu->addSeparator();
@@ -114,7 +122,7 @@ void LedgerMenus::buildMenus() {
 
     m_recordMenu = new QMenu;
     m_recordMenu->setObjectName(QStringLiteral("ZaznamMenu"));
-    m_recordMenu->addActions({hidden, wizard, saveTxt, exportHtml});
+    m_recordMenu->addActions({hidden, wizard, saveTxt, exportHtml, exportCsv});
     m_recordMenu->addSeparator();
     m_recordMenu->addAction(closeWindow);
     m_recordMenu->setDefaultAction(closeWindow);

@@ -8,6 +8,7 @@
 #include "ledger_window/ledger_openers.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
+#include "reports/report_openers.h"
 #include "shell/dispatch.h"
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
@@ -55,6 +56,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
         ledger::registerOpeners(dispatch, context, *modules.ledger, modules.quickTexts);
         dispatch.followModule(*modules.ledger);
     }
+    reports::registerOpeners(dispatch, context, modules.ledger);
     if (modules.itemNames) {
         records::registerOpeners(dispatch, context, *modules.itemNames, *main.menus());
         dispatch.followModule(*modules.itemNames);

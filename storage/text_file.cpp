@@ -1,6 +1,5 @@
 #include "storage/text_file.h"
 
-#include "platform/error.h"
 #include "storage/cp1250.h"
 
 #include <QDir>
@@ -8,26 +7,26 @@
 
 namespace zlatkor {
 
-namespace {
-
-[[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw Error(
+Error fileWriteError(const QString& path, const QString& reason) {
+    return Error(
         QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-} // namespace
-
-void writeCp1250Lines(const QString& path, const QStringList& lines) {
+void writeFileReplacing(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        fail(path, file.errorString());
-    for (const QString& line : lines) {
-        const QByteArray bytes = toCp1250(line) + "\r\n";
-        if (file.write(bytes) != bytes.size())
-            fail(path, file.errorString());
-    }
+        throw fileWriteError(path, file.errorString());
+    if (file.write(bytes) != bytes.size())
+        throw fileWriteError(path, file.errorString());
     if (!file.commit())
-        fail(path, file.errorString());
+        throw fileWriteError(path, file.errorString());
+}
+
+void writeCp1250Lines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += toCp1250(line) + "\r\n";
+    writeFileReplacing(path, bytes);
 }
 
 } // namespace zlatkor

@@ -1,13 +1,23 @@
-// Writing the program's text files: Windows-1250, CR LF line ends, replaced atomically.
+// Writing the program's files: replaced atomically; text files in Windows-1250 with CR LF.
 #pragma once
 
+#include "platform/error.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace zlatkor {
 
-// Writes every line followed by CR LF, replacing `path` only once all is written.
-// Throws zlatkor::Error naming the file when it cannot be created or written.
+// Writes `bytes` into `path`, replacing the file only once all is written: a failure leaves
+// an existing file as it was and no partial file behind. Throws zlatkor::Error naming the
+// file, with the system's reason, when it cannot be created or written.
+void writeFileReplacing(const QString& path, const QByteArray& bytes);
+
+// Every line followed by CR LF, in Windows-1250, written as writeFileReplacing does.
 void writeCp1250Lines(const QString& path, const QStringList& lines);
+
+// The failure of writing `path` for `reason`, in the words both writers use.
+Error fileWriteError(const QString& path, const QString& reason);
 
 } // namespace zlatkor

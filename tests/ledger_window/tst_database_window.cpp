@@ -692,8 +692,9 @@ void TestDatabaseWindow::keysAndMenuEntries() {
         texts(f->window->menus()->windowMenu()),
         QStringList({"Kalkulačka", "Kalendář", "Adresy", "Tel. seznam", "Tel. předvolby", "-",
                      "Hledat", "Průvodce přidáním", "Skrytá částka k položce", "Zavřít okno"}));
-    QStringList month{"Skrytá částka k položce", "Průvodce přidáním", "Exportovat do TXT souboru",
-                      "Exportovat do HTML souboru", "-"};
+    QStringList month{"Skrytá částka k položce",   "Průvodce přidáním",
+                      "Exportovat do TXT souboru", "Exportovat do HTML souboru",
+                      "Exportovat do CSV souboru", "-"};
     for (const char* name : {"LEDEN", "ÚNOR", "BŘEZEN", "DUBEN", "KVĚTEN", "ČERVEN", "ČERVENEC",
                              "SRPEN", "ZÁŘÍ", "ŘÍJEN", "LISTOPAD"})
         month << QStringLiteral("Vlož výsledek z měsíce ") + QString::fromUtf8(name);
@@ -702,10 +703,10 @@ void TestDatabaseWindow::keysAndMenuEntries() {
     QCOMPARE(texts(f->window->menus()->monthGridMenu()), month);
     QCOMPARE(f->window->menus()->monthGridMenu()->defaultAction()->text(),
              QStringLiteral("Zavřít databázi"));
-    QCOMPARE(
-        texts(f->window->menus()->recordGridMenu()),
-        QStringList({"Skrytá částka k položce", "Průvodce přidáním", "Uložit obsah do TXT souboru",
-                     "Exportovat do HTML souboru", "-", "Zavřít okno"}));
+    QCOMPARE(texts(f->window->menus()->recordGridMenu()),
+             QStringList({"Skrytá částka k položce", "Průvodce přidáním",
+                          "Uložit obsah do TXT souboru", "Exportovat do HTML souboru",
+                          "Exportovat do CSV souboru", "-", "Zavřít okno"}));
     QCOMPARE(texts(f->window->menus()->addMenu()),
              QStringList({"Přidat nad položku", "Průvodce přidáním", "Zpět do databáze"}));
 }
