@@ -125,7 +125,8 @@ void BM_CsvExport_Sqlite(benchmark::State& state) {
 void BM_ReportFirstPage_Ours(benchmark::State& state) {
     LedgerFolder folder(int(state.range(0)));
     const double scale = 96 / ReportDocument::UnitsPerInch;
-    QImage screen((ReportDocument::paperSize() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen((ReportDocument::paperSize() * scale).toSize(),
+                  QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         TForm24 report(QDate(2009, 2, 3));
         report.PrMesic(QStringLiteral("1"), QString());

@@ -45,9 +45,9 @@ public:
     QString pageLabelText() const;
 
     // The buttons: "Zavřít" is close().
-    void print();        // "Tisk": on the chosen printer; without one, the printer dialog first
-    void printSetup();   // "Nastavení tisku": the printer dialog, then printing
-    bool saveAsPdf();    // "Uložit jako PDF"; true when the file was written
+    void print();      // "Tisk": on the chosen printer; without one, the printer dialog first
+    void printSetup(); // "Nastavení tisku": the printer dialog, then printing
+    bool saveAsPdf();  // "Uložit jako PDF"; true when the file was written
 
 private:
     QAction* addButton(const QString& name, const QString& text, const QString& icon,

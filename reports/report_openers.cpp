@@ -57,11 +57,11 @@ void registerOpeners(Dispatcher& dispatcher, const WindowContext& context, TData
     for (const auto& [kind, format] : {std::pair{CommandKind::ExportText, ExportFormat::Text},
                                        std::pair{CommandKind::ExportHtml, ExportFormat::Html},
                                        std::pair{CommandKind::ExportCsv, ExportFormat::Csv}})
-        dispatcher.registerOpener(
-            kind, [context, ledger, chooseFile, format = format](const Command&) {
-                runExport(*ledger, format, context.state->JmenoDatabaze, chooseFile,
-                          dialogParent(context));
-            });
+        dispatcher.registerOpener(kind,
+                                  [context, ledger, chooseFile, format = format](const Command&) {
+                                      runExport(*ledger, format, context.state->JmenoDatabaze,
+                                                chooseFile, dialogParent(context));
+                                  });
 }
 
 } // namespace zlatkor::reports

@@ -13,7 +13,9 @@ SaveFileRequest exportFileRequest(ExportFormat format) {
     switch (format) {
     case ExportFormat::Text:
         return {QStringLiteral("Uložit obsah jako TXT soubor"),
-                QStringLiteral("Textový soubor [*.txt] (*.txt *.TXT)"), QStringLiteral("TXT"), {}};
+                QStringLiteral("Textový soubor [*.txt] (*.txt *.TXT)"),
+                QStringLiteral("TXT"),
+                {}};
     case ExportFormat::Html:
         return {QStringLiteral("Exportovat do HTML"),
                 QStringLiteral("Soubor HTML (*.HTM) (*.HTM *.htm);;Všechny soubory (*)"),

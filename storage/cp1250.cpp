@@ -1,6 +1,6 @@
 #include "storage/cp1250.h"
 
-#include <QHash>
+#include <array>
 
 namespace zlatkor {
 
@@ -33,11 +33,16 @@ char16_t unicodeOf(int byte) {
     return u != 0 ? u : char16_t(byte); // unassigned: the C1 control of the same code
 }
 
-const QHash<char16_t, char>& encodingTable() {
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
+// Every character the code page holds lies below U+2123 (the trade mark sign); one byte per
+// character there, 0 where the code page has none.
+constexpr char16_t TableEnd = 0x2123;
+
+const std::array<char, TableEnd>& encodingTable() {
+    static const std::array<char, TableEnd> table = [] {
+        std::array<char, TableEnd> t{};
         for (int b = 0x80; b <= 0xFF; ++b)
-            t.insert(unicodeOf(b), char(b));
+            if (unicodeOf(b) < TableEnd)
+                t[unicodeOf(b)] = char(b);
         return t;
     }();
     return table;
@@ -45,21 +50,28 @@ const QHash<char16_t, char>& encodingTable() {
 
 } // namespace
 
-QByteArray toCp1250(const QString& text) {
-    const QHash<char16_t, char>& table = encodingTable();
-    QByteArray out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+void appendCp1250(QByteArray& out, QStringView text) {
+    const std::array<char, TableEnd>& table = encodingTable();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         if (u < 0x80) {
-            out += char(u);
+            *to++ = char(u);
             continue;
         }
         if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the BMP, one '?'
-        const auto it = table.constFind(u);
-        out += it != table.constEnd() ? it.value() : '?';
+        const char c = u < TableEnd ? table[u] : 0;
+        *to++ = c != 0 ? c : '?';
     }
+    out.truncate(to - out.data());
+}
+
+QByteArray toCp1250(const QString& text) {
+    QByteArray out;
+    appendCp1250(out, text);
     return out;
 }
 

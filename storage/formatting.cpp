@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <limits>
+#include <optional>
 
 namespace zlatkor {
 
@@ -70,25 +71,48 @@ QString formatGroupedUpTo(const MoneySum& amount, int maxDecimals, const QLocale
     return joined(d, grouped(d.whole, locale), locale);
 }
 
+namespace {
+
+// Qt's currency form of one koruna, positive and negative, and of the number 1 alone; worked
+// out once per locale, as exports format many amounts in a row.
+struct CurrencyForms {
+    QLocale locale;
+    QString positive;
+    QString negative;
+    QString one;
+};
+
+const CurrencyForms& currencyForms(const QLocale& locale) {
+    static thread_local std::optional<CurrencyForms> cached;
+    if (!cached || cached->locale != locale)
+        cached = CurrencyForms{locale, locale.toCurrencyString(1.0, QString(), 2),
+                               locale.toCurrencyString(-1.0, QString(), 2),
+                               locale.toString(1.0, 'f', 2)};
+    return *cached;
+}
+
+} // namespace
+
 QString formatCurrency(const MoneySum& amount, const QLocale& locale) {
     // Qt knows where the locale puts the symbol and the sign but formats only doubles:
     // take its form of one koruna and put the exact digits in place of its number.
     const Digits d = amount.digits(2);
-    const QString form = locale.toCurrencyString(d.negative ? -1.0 : 1.0, QString(), 2);
-    const QString one = locale.toString(1.0, 'f', 2);
-    const int at = form.indexOf(one);
+    const CurrencyForms& forms = currencyForms(locale);
+    const QString& form = d.negative ? forms.negative : forms.positive;
+    const int at = form.indexOf(forms.one);
     const QString number = grouped(d.whole, locale) + locale.decimalPoint() + d.fraction;
     if (at < 0) // unknown form: keep the locale's own rendering of the number
         return joined(d, grouped(d.whole, locale), locale) + QLatin1Char(' ') +
                locale.currencySymbol();
-    return QString(form).replace(at, one.size(), number);
+    return QString(form).replace(at, forms.one.size(), number);
 }
 
 QString formatDate(const QDate& date, const QLocale& locale) {
     if (!date.isValid())
         return QString();
-    if (locale.language() == QLocale::Czech)
-        return date.toString(QStringLiteral("d.M.yyyy"));
+    if (locale.language() == QLocale::Czech) // d.M.yyyy, put together without a pattern
+        return QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month()) +
+               QLatin1Char('.') + QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
     QString pattern = locale.dateFormat(QLocale::ShortFormat);
     if (!pattern.contains(QLatin1String("yyyy")))
         pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));

@@ -23,9 +23,15 @@ void writeFileReplacing(const QString& path, const QByteArray& bytes) {
 }
 
 void writeCp1250Lines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        bytes += toCp1250(line) + "\r\n";
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString& line : lines) {
+        appendCp1250(bytes, line);
+        bytes += "\r\n";
+    }
     writeFileReplacing(path, bytes);
 }
 

@@ -3,6 +3,8 @@
 #include "storage/formatting.h"
 #include "storage/text_file.h"
 
+#include <algorithm>
+
 namespace zlatkor {
 
 namespace {
@@ -19,6 +21,12 @@ void addCell(QStringList& lines, const QString& value) {
 } // namespace
 
 QString htmlText(const QString& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 && c != QLatin1Char('&') && c != QLatin1Char('<') &&
+               c != QLatin1Char('>') && c != QLatin1Char('"');
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size());
     const QVector<uint> characters = text.toUcs4();
@@ -65,8 +73,8 @@ QStringList htmlExportLines(const QString& caption, const QVector<LedgerRow>& ro
             .arg(rows.size()),
         QStringLiteral("<tr>"),
     };
-    for (const QString& label : {QStringLiteral("Informační text"), QStringLiteral("Datum"),
-                                 QStringLiteral("Částka")})
+    for (const QString& label :
+         {QStringLiteral("Informační text"), QStringLiteral("Datum"), QStringLiteral("Částka")})
         lines << QStringLiteral("<th  >") + htmlText(label) + QStringLiteral(" </th>");
     lines << QStringLiteral("</tr>");
     lines.reserve(lines.size() + rows.size() * 5 + 6);

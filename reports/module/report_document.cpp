@@ -52,8 +52,8 @@ double widest(const QStringList& texts, const QFont& font, double atLeast) {
 
 ReportDocument::ReportDocument(const QString& title, const QVector<LedgerRow>& rows,
                                const QDate& printDate, const QLocale& locale)
-    : m_title(title), m_printDate(formatDate(printDate, locale)),
-      m_titleFont(font(20, true, true)), m_headingFont(font(10, true)), m_detailFont(font(10)) {
+    : m_title(title), m_printDate(formatDate(printDate, locale)), m_titleFont(font(20, true, true)),
+      m_headingFont(font(10, true)), m_detailFont(font(10)) {
     m_dates.reserve(rows.size());
     m_texts.reserve(rows.size());
     m_amounts.reserve(rows.size());
@@ -118,9 +118,10 @@ int ReportDocument::measureLines(const QFontMetricsF& metrics, const QString& te
 
 void ReportDocument::measureBands() {
     const QFontMetricsF detail(m_detailFont);
-    const QRectF titleBox = QFontMetricsF(m_titleFont).boundingRect(
-        QRectF(0, 0, contentRect().width(), paperSize().height()),
-        Qt::AlignHCenter | Qt::TextWordWrap, m_title);
+    const QRectF titleBox =
+        QFontMetricsF(m_titleFont)
+            .boundingRect(QRectF(0, 0, contentRect().width(), paperSize().height()),
+                          Qt::AlignHCenter | Qt::TextWordWrap, m_title);
     m_titleTextHeight = titleBox.height();
     m_bands.pageHeight = contentRect().height();
     m_bands.titleHeight = m_titleTextHeight + unitsOfMm(TitleGapMm);
@@ -173,8 +174,7 @@ void ReportDocument::paintHeading(QPainter& painter, double top) const {
 void ReportDocument::paintRow(QPainter& painter, int row, double top) const {
     const double height = m_bands.lineHeight;
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(dateLeft(), top, m_textLeft, height), Qt::AlignLeft,
-                     m_dates.at(row));
+    painter.drawText(QRectF(dateLeft(), top, m_textLeft, height), Qt::AlignLeft, m_dates.at(row));
     painter.drawText(QRectF(0, top, amountRight(), height), Qt::AlignRight, m_amounts.at(row));
     if (m_lines.at(row) == 1) {
         painter.drawText(QRectF(m_textLeft, top, m_textWidth, height), Qt::AlignLeft,
@@ -195,8 +195,7 @@ void ReportDocument::paintFooter(QPainter& painter, int pageNumber) const {
     painter.drawLine(QPointF(0, rule), QPointF(amountRight(), rule));
     painter.setFont(m_detailFont);
     painter.drawText(QRectF(0, top, amountRight(), height), Qt::AlignLeft, m_printDate);
-    painter.drawText(QRectF(0, top, amountRight(), height), Qt::AlignRight,
-                     pageText(pageNumber));
+    painter.drawText(QRectF(0, top, amountRight(), height), Qt::AlignRight, pageText(pageNumber));
 }
 
 } // namespace zlatkor

@@ -25,8 +25,8 @@ public:
                    const QLocale& locale = QLocale());
 
     static double unitsOfMm(double mm) { return mm / 25.4 * UnitsPerInch; }
-    static QSizeF paperSize();    // A4
-    static QRectF contentRect();  // inside the margins, on the paper
+    static QSizeF paperSize();   // A4
+    static QRectF contentRect(); // inside the margins, on the paper
     static QFont font(double points, bool bold = false, bool italic = false);
 
     const QString& title() const { return m_title; }

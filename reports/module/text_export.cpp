@@ -3,8 +3,6 @@
 #include "storage/formatting.h"
 #include "storage/text_file.h"
 
-#include <algorithm>
-
 namespace zlatkor {
 
 namespace {
@@ -23,12 +21,12 @@ int characterCount(const QString& text) {
     return count;
 }
 
-QString blanks(int count) {
-    return QString(std::max(count, 0), QLatin1Char(' '));
-}
-
-QString padded(const QString& part, int width) {
-    return part + blanks(width - characterCount(part));
+// `part`, then blanks up to `width` characters.
+void appendPadded(QString& line, const QString& part, int width) {
+    line += part;
+    const int missing = width - characterCount(part);
+    if (missing > 0)
+        line.resize(line.size() + missing, QLatin1Char(' '));
 }
 
 } // namespace
@@ -36,9 +34,13 @@ QString padded(const QString& part, int width) {
 QString textExportLine(const LedgerRow& row, const QLocale& locale) {
     const QString amount = formatPlain(row.amount, locale);
     const bool negative = row.amount.rounded(0) < Money();
-    return padded(formatDate(row.date, locale), DateWidth) +
-           padded(row.text, negative ? NegativeTextWidth : TextWidth) + amount +
-           QStringLiteral("Kč") + blanks(AmountWidth - characterCount(amount)) + row.supplement;
+    QString line;
+    line.reserve(DateWidth + TextWidth + AmountWidth + 2 + row.supplement.size());
+    appendPadded(line, formatDate(row.date, locale), DateWidth);
+    appendPadded(line, row.text, negative ? NegativeTextWidth : TextWidth);
+    appendPadded(line, amount + QStringLiteral("Kč"), AmountWidth + 2);
+    line += row.supplement;
+    return line;
 }
 
 void writeTextExport(const QString& path, const QVector<LedgerRow>& rows, const QLocale& locale) {

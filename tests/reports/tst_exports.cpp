@@ -100,7 +100,8 @@ QString writeFailureWithoutRoot(const QString& path) {
         if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
             _exit(3);
     });
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildArgument), path});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(ChildArgument), path});
     if (!child.waitForFinished(60000))
         return QStringLiteral("the unprivileged child did not finish");
     if (child.exitCode() == 3)
@@ -180,11 +181,14 @@ void TestExports::textLine_data() {
                               << "5.1.2009" + blanks(3) + "Nájem" + blanks(54) + "-5400Kč" +
                                      blanks(25) + "Za leden";
     QTest::newRow("-0,4 rounds to zero: text to 60")
-        << QDate() << "A" << qint64(-40) << "" << blanks(11) + "A" + blanks(59) + "-0,4Kč" + blanks(26);
+        << QDate() << "A" << qint64(-40) << ""
+        << blanks(11) + "A" + blanks(59) + "-0,4Kč" + blanks(26);
     QTest::newRow("-0,6 rounds below zero: text to 59")
-        << QDate() << "A" << qint64(-60) << "" << blanks(11) + "A" + blanks(58) + "-0,6Kč" + blanks(26);
+        << QDate() << "A" << qint64(-60) << ""
+        << blanks(11) + "A" + blanks(58) + "-0,6Kč" + blanks(26);
     QTest::newRow("-0,5 rounds away from zero: text to 59")
-        << QDate() << "A" << qint64(-50) << "" << blanks(11) + "A" + blanks(58) + "-0,5Kč" + blanks(26);
+        << QDate() << "A" << qint64(-50) << ""
+        << blanks(11) + "A" + blanks(58) + "-0,5Kč" + blanks(26);
     QTest::newRow("income in plain form")
         << QDate(2009, 12, 31) << "Výplata" << qint64(123450) << "prosinec"
         << "31.12.2009" + blanks(1) + "Výplata" + blanks(53) + "1234,5Kč" + blanks(24) + "prosinec";
@@ -219,21 +223,28 @@ void TestExports::textFileBytes() {
                            {QDate(), QStringLiteral("Ж😀č"), halere(1), QString()}});
     const QByteArray expected = "5.1.2009   N\xE1jem" + QByteArray(54, ' ') + "-5400K\xE8" +
                                 QByteArray(25, ' ') + "Za leden\r\n" + QByteArray(11, ' ') +
-                                "??\xE8" + QByteArray(57, ' ') + "0,01K\xE8" +
-                                QByteArray(26, ' ') + "\r\n";
+                                "??\xE8" + QByteArray(57, ' ') + "0,01K\xE8" + QByteArray(26, ' ') +
+                                "\r\n";
     QCOMPARE(fileBytes(path), expected);
 }
 
 void TestExports::htmlText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("plain ASCII") << "Rent 12" << "Rent 12";
-    QTest::newRow("markup") << "<b>tučně</b>" << "&lt;b&gt;tu&#269;n&#283;&lt;/b&gt;";
-    QTest::newRow("ampersand and quotes") << "R&D \"nový\"" << "R&amp;D &quot;nov&#253;&quot;";
-    QTest::newRow("Czech letters") << "Částka" << "&#268;&#225;stka";
-    QTest::newRow("Cyrillic") << "Ж" << "&#1046;";
-    QTest::newRow("beyond the basic plane") << "😀" << "&#128512;";
-    QTest::newRow("no-break space") << "1\u00A0234" << "1&#160;234";
+    QTest::newRow("plain ASCII") << "Rent 12"
+                                 << "Rent 12";
+    QTest::newRow("markup") << "<b>tučně</b>"
+                            << "&lt;b&gt;tu&#269;n&#283;&lt;/b&gt;";
+    QTest::newRow("ampersand and quotes") << "R&D \"nový\""
+                                          << "R&amp;D &quot;nov&#253;&quot;";
+    QTest::newRow("Czech letters") << "Částka"
+                                   << "&#268;&#225;stka";
+    QTest::newRow("Cyrillic") << "Ж"
+                              << "&#1046;";
+    QTest::newRow("beyond the basic plane") << "😀"
+                                            << "&#128512;";
+    QTest::newRow("no-break space") << "1\u00A0234"
+                                    << "1&#160;234";
 }
 
 void TestExports::htmlText() {
@@ -295,7 +306,8 @@ void TestExports::htmlPageLines() {
 
 void TestExports::csvReadsBackToTheSameValues() {
     const QVector<LedgerRow> rows{
-        {QDate(2009, 1, 5), QStringLiteral("Nájem; byt"), halere(-540000), QStringLiteral("Za leden")},
+        {QDate(2009, 1, 5), QStringLiteral("Nájem; byt"), halere(-540000),
+         QStringLiteral("Za leden")},
         {QDate(2009, 12, 31), QStringLiteral("Kniha \"Babička\""), halere(123450), QString()},
         {QDate(), QStringLiteral("dva\nřádky"), Money::fromUnits(-1), QStringLiteral("Ж😀")},
         {QDate(2009, 2, 28), QStringLiteral("Velká částka"), halere(123456789012), QString()},
@@ -352,7 +364,8 @@ void TestExports::exportsOfTheLedger() {
     QStringList written;
     switch (ExportFormat(format)) {
     case ExportFormat::Text:
-        for (const QString& line : fromCp1250(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString& line :
+             fromCp1250(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             written << line.mid(11, 60).trimmed();
         break;
     case ExportFormat::Html: {

@@ -25,7 +25,6 @@ using zlatkor::test::pdfPageCount;
 
 namespace {
 
-
 // Answers the save dialogs with the paths queued, an empty text (cancel) when none is left.
 struct FakeSaveDialogs {
     QList<SaveFileRequest> asked;
@@ -275,10 +274,14 @@ void TestPreviewWindow::saveAsPdf() {
 void TestPreviewWindow::pdfNames_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
-    QTest::newRow("month") << "Leden" << "Leden.pdf";
-    QTest::newRow("slash and colon") << "Chata/Zahrada: 2009" << "Chata_Zahrada_ 2009.pdf";
-    QTest::newRow("blank") << "  " << "Sestava.pdf";
-    QTest::newRow("hidden file") << ".auto" << "Sestava.auto.pdf";
+    QTest::newRow("month") << "Leden"
+                           << "Leden.pdf";
+    QTest::newRow("slash and colon") << "Chata/Zahrada: 2009"
+                                     << "Chata_Zahrada_ 2009.pdf";
+    QTest::newRow("blank") << "  "
+                           << "Sestava.pdf";
+    QTest::newRow("hidden file") << ".auto"
+                                 << "Sestava.auto.pdf";
 }
 
 void TestPreviewWindow::pdfNames() {
@@ -293,14 +296,21 @@ void TestPreviewWindow::databaseWindowExports_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QByteArray>("starts");
-    QTest::newRow("month, TXT") << 0 << "ExportTxt" << "Uložit obsah jako TXT soubor" << "TXT"
-                                << QByteArray("5.1.2009   N\xE1jem");
-    QTest::newRow("record, TXT") << 1 << "UlozitTxt" << "Uložit obsah jako TXT soubor" << "TXT"
-                                 << QByteArray("5.1.2009   N\xE1jem");
-    QTest::newRow("HTML") << 1 << "ExportHtml" << "Exportovat do HTML" << "htm"
+    QTest::newRow("month, TXT") << 0 << "ExportTxt"
+                                << "Uložit obsah jako TXT soubor"
+                                << "TXT" << QByteArray("5.1.2009   N\xE1jem");
+    QTest::newRow("record, TXT") << 1 << "UlozitTxt"
+                                 << "Uložit obsah jako TXT soubor"
+                                 << "TXT" << QByteArray("5.1.2009   N\xE1jem");
+    QTest::newRow("HTML") << 1 << "ExportHtml"
+                          << "Exportovat do HTML"
+                          << "htm"
                           << QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Zlatkor : Auto</TITLE>");
-    QTest::newRow("CSV") << 0 << "ExportCsv" << "Exportovat do CSV" << "csv"
-                         << QByteArray("\xEF\xBB\xBF" "Datum;Informa\xC4\x8Dn\xC3\xAD text;");
+    QTest::newRow("CSV") << 0 << "ExportCsv"
+                         << "Exportovat do CSV"
+                         << "csv"
+                         << QByteArray("\xEF\xBB\xBF"
+                                       "Datum;Informa\xC4\x8Dn\xC3\xAD text;");
 }
 
 // From the grid menu through the dispatcher into the file; a cancelled dialog writes nothing.

@@ -11,8 +11,8 @@
 
 using namespace zlatkor;
 using zlatkor::test::fileBytes;
-using zlatkor::test::pdfPageCount;
 using zlatkor::test::halere;
+using zlatkor::test::pdfPageCount;
 
 Q_DECLARE_METATYPE(QVector<int>)
 Q_DECLARE_METATYPE(QVector<zlatkor::ReportPage>)
@@ -44,12 +44,30 @@ void TestReport::reportSource_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("title");
-    QTest::newRow("January") << "1" << "" << "Leden.db" << "Leden";
-    QTest::newRow("December") << "12" << "" << "Prosinec.db" << "Prosinec";
-    QTest::newRow("S4 with Auto") << "S4" << "Auto" << "Zaznam4.db" << "Auto";
-    QTest::newRow("S12") << "S12" << "Chata" << "Zaznam12.db" << "Chata";
-    QTest::newRow("2S7") << "2S7" << "Zahrada" << "Zaznam07.db" << "Zahrada";
-    QTest::newRow("2S10 is group 2's") << "2S10" << "Hobby" << "Zaznam010.db" << "Hobby";
+    QTest::newRow("January") << "1"
+                             << ""
+                             << "Leden.db"
+                             << "Leden";
+    QTest::newRow("December") << "12"
+                              << ""
+                              << "Prosinec.db"
+                              << "Prosinec";
+    QTest::newRow("S4 with Auto") << "S4"
+                                  << "Auto"
+                                  << "Zaznam4.db"
+                                  << "Auto";
+    QTest::newRow("S12") << "S12"
+                         << "Chata"
+                         << "Zaznam12.db"
+                         << "Chata";
+    QTest::newRow("2S7") << "2S7"
+                         << "Zahrada"
+                         << "Zaznam07.db"
+                         << "Zahrada";
+    QTest::newRow("2S10 is group 2's") << "2S10"
+                                       << "Hobby"
+                                       << "Zaznam010.db"
+                                       << "Hobby";
     for (const char* unknown : {"13", "0", "01", "s4", "S13", "3S1", "", "1 "})
         QTest::newRow(qPrintable(QStringLiteral("unknown '%1'").arg(QString::fromLatin1(unknown))))
             << unknown << "Auto"
@@ -121,8 +139,7 @@ void TestReport::householdMonthOnTwoPages() {
     QCOMPARE(document.amountText(0), QStringLiteral("-5\u00A0400,00\u00A0Kč"));
     QCOMPARE(document.dateText(12), QString()); // a row without a date
     // 10 mm margins on A4.
-    QCOMPARE(qRound(ReportDocument::contentRect().width()),
-             qRound(ReportDocument::unitsOfMm(190)));
+    QCOMPARE(qRound(ReportDocument::contentRect().width()), qRound(ReportDocument::unitsOfMm(190)));
 }
 
 void TestReport::longTextsWrapInTheirColumn() {
@@ -171,10 +188,18 @@ void TestReport::prMesicOpensTheChosenTable_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("February") << "2" << "Unor.db" << "Únor";
-    QTest::newRow("S4 with Auto") << "S4" << "Zaznam4.db" << "Auto";
-    QTest::newRow("2S10") << "2S10" << "Zaznam010.db" << "Auto";
-    QTest::newRow("unknown code") << "X" << "Leden.db" << "Leden";
+    QTest::newRow("February") << "2"
+                              << "Unor.db"
+                              << "Únor";
+    QTest::newRow("S4 with Auto") << "S4"
+                                  << "Zaznam4.db"
+                                  << "Auto";
+    QTest::newRow("2S10") << "2S10"
+                          << "Zaznam010.db"
+                          << "Auto";
+    QTest::newRow("unknown code") << "X"
+                                  << "Leden.db"
+                                  << "Leden";
 }
 
 void TestReport::prMesicOpensTheChosenTable() {
@@ -197,7 +222,8 @@ void TestReport::prMesicOfAMissingTable() {
     test::TempProgramFolder folder;
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("Data/Zaznam4.db"))));
     TForm24 report(QDate(2009, 2, 3));
-    QVERIFY_THROWS_EXCEPTION(StorageError, report.PrMesic(QStringLiteral("S4"), QStringLiteral("Auto")));
+    QVERIFY_THROWS_EXCEPTION(StorageError,
+                             report.PrMesic(QStringLiteral("S4"), QStringLiteral("Auto")));
     QVERIFY(!report.table().isOpen());
 }
 
