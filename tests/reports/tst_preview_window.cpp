@@ -9,8 +9,8 @@
 #include "reports/report_openers.h"
 #include "storage/data_folders.h"
 #include "tests/ledger_window/ledger_fixture.h"
-#include "tests/reports/fake_dispatcher.h"
 #include "tests/reports/ledger_rows_fixture.h"
+#include "tests/support/fake_dispatcher.h"
 
 #include <QAction>
 #include <QApplication>
