@@ -10,8 +10,7 @@
 #include "settings/program_settings.h"
 #include "storage/data_folders.h"
 #include "widgets/background_widget.h"
-#include "widgets/gradient_caption.h"
-#include "widgets/setting_color.h"
+#include "widgets/caption_settings.h"
 #include "widgets/window_background.h"
 
 #include <QFrame>
@@ -77,11 +76,7 @@ void ConsumptionWindow::buildContents() {
 }
 
 void ConsumptionWindow::applyCaptionSettings() {
-    const IniEntry settings = m_context.settings->section();
-    GradientCaption* caption = GradientCaption::attachTo(this);
-    caption->setCaptionOn(settings.readBool(QStringLiteral("GradientCaption1")));
-    caption->setStartColor(colorFromSetting(settings.readInteger(QStringLiteral("GradientColor")),
-                                            caption->startColor()));
+    zlatkor::applyCaptionSettings(this, *m_context.settings);
 }
 
 void ConsumptionWindow::restorePlacement() {

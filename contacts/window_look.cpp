@@ -4,8 +4,7 @@
 #include "platform/error_report.h"
 #include "settings/program_settings.h"
 #include "widgets/background_widget.h"
-#include "widgets/gradient_caption.h"
-#include "widgets/setting_color.h"
+#include "widgets/caption_settings.h"
 #include "widgets/window_background.h"
 
 #include <QLabel>
@@ -36,11 +35,7 @@ QLabel* headingLabel(const QString& text, QWidget* parent) {
 void applyWindowLook(QWidget* window, const WindowContext& context, const QString& name) {
     if (!context.settings)
         return;
-    const IniEntry settings = context.settings->section();
-    GradientCaption* caption = GradientCaption::attachTo(window);
-    caption->setCaptionOn(settings.readBool(QStringLiteral("GradientCaption1")));
-    caption->setStartColor(colorFromSetting(settings.readInteger(QStringLiteral("GradientColor")),
-                                            caption->startColor()));
+    applyCaptionSettings(window, *context.settings);
     const QByteArray stored = context.settings->windowPlacement(name);
     if (!stored.isEmpty())
         window->restoreGeometry(stored);

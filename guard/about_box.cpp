@@ -2,7 +2,7 @@
 
 #include "command/app_state.h"
 #include "guard/about_animations.h"
-#include "guard/caption_settings.h"
+#include "widgets/caption_settings.h"
 #include "widgets/hint_text.h"
 
 #include <QFrame>
@@ -70,7 +70,7 @@ TInfoBox::TInfoBox(const AppState& state, const ProgramSettings& settings,
     column->addSpacing(4);
     column->addLayout(buttons);
 
-    guard::applyCaptionSettings(this, settings);
+    applyCaptionSettings(this, settings);
     m_ok->setFocus();
 }
 

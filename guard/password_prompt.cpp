@@ -1,10 +1,10 @@
 #include "guard/password_prompt.h"
 
-#include "guard/caption_settings.h"
 #include "guard/module/password_record.h"
 #include "platform/error_report.h"
 #include "settings/program_settings.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/caption_settings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +69,7 @@ TFrmHeslo::TFrmHeslo(const ProgramSettings& settings, QWidget* parent)
 
     connect(m_ok, &QPushButton::clicked, this, &TFrmHeslo::OKClick);
     connect(m_storno, &QPushButton::clicked, this, &QDialog::reject); // Escape too
-    guard::applyCaptionSettings(this, settings);
+    applyCaptionSettings(this, settings);
     m_heslo->setFocus();
 }
 

@@ -1,6 +1,6 @@
 #include "guard/shutdown_question.h"
 
-#include "guard/caption_settings.h"
+#include "widgets/caption_settings.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -46,7 +46,7 @@ TForm25::TForm25(const ProgramSettings& settings, QWidget* parent) : QDialog(par
 
     connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
-    guard::applyCaptionSettings(this, settings);
+    applyCaptionSettings(this, settings);
     m_no->setFocus();
 }
 

@@ -3,8 +3,7 @@
 #include "platform/error_report.h"
 #include "settings/program_settings.h"
 #include "widgets/background_widget.h"
-#include "widgets/gradient_caption.h"
-#include "widgets/setting_color.h"
+#include "widgets/caption_settings.h"
 #include "widgets/window_background.h"
 
 #include <QDataStream>
@@ -24,11 +23,7 @@ QWidget* setUpToolWindow(QDialog& window, const ProgramSettings& settings,
         background ? static_cast<QWidget*>(new BackgroundWidget(background)) : new QWidget;
     outer->addWidget(content);
 
-    const IniEntry section = settings.section();
-    GradientCaption* caption = GradientCaption::attachTo(&window);
-    caption->setCaptionOn(section.readBool(QStringLiteral("GradientCaption1")));
-    caption->setStartColor(colorFromSetting(section.readInteger(QStringLiteral("GradientColor")),
-                                            caption->startColor()));
+    applyCaptionSettings(&window, settings);
     return content;
 }
 

@@ -1,4 +1,4 @@
-// The gradient title strip of a small dialog, switched on and coloured from the settings.
+// The gradient title strip of a window, switched on and coloured from the settings.
 #pragma once
 
 class QWidget;
@@ -7,11 +7,8 @@ namespace zlatkor {
 
 class ProgramSettings;
 
-namespace guard {
-
 // `GradientCaption1` switches the strip on, `GradientColor` gives its start colour; read when
 // the window is created.
 void applyCaptionSettings(QWidget* window, const ProgramSettings& settings);
 
-} // namespace guard
 } // namespace zlatkor

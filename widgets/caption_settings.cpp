@@ -1,10 +1,10 @@
-#include "guard/caption_settings.h"
+#include "widgets/caption_settings.h"
 
 #include "settings/program_settings.h"
 #include "widgets/gradient_caption.h"
 #include "widgets/setting_color.h"
 
-namespace zlatkor::guard {
+namespace zlatkor {
 
 void applyCaptionSettings(QWidget* window, const ProgramSettings& settings) {
     const IniEntry section = settings.section();
@@ -14,4 +14,4 @@ void applyCaptionSettings(QWidget* window, const ProgramSettings& settings) {
                                             caption->startColor()));
 }
 
-} // namespace zlatkor::guard
+} // namespace zlatkor
