@@ -220,4 +220,35 @@ ParseResult<QDate> parseDate(const QString& text, int currentYear) {
     return ParseResult<QDate>::success(date);
 }
 
+namespace {
+
+// The parser's plain message names what was typed; a detailed one speaks for itself.
+QString complaint(const QString& error, const QString& typed) {
+    if (error == invalidDateMessage() || error == invalidAmountMessage())
+        return error + QStringLiteral(": ") + typed;
+    return error;
+}
+
+} // namespace
+
+CellReading readDateCell(const QString& typed, int currentYear) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {};
+    const ParseResult<QDate> date = parseDate(text, currentYear);
+    if (!date.isValid())
+        return {{}, complaint(date.error(), text)};
+    return {date.value(), {}};
+}
+
+CellReading readAmountCell(const QString& typed, const QLocale& locale) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {};
+    const ParseResult<Money> amount = parseAmount(text, locale);
+    if (!amount.isValid())
+        return {{}, complaint(amount.error(), text)};
+    return {qint64(amount.value().units()), {}};
+}
+
 } // namespace zlatkor

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 namespace zlatkor {
 
@@ -59,6 +60,15 @@ QString formatDate(const QDate& date, const QLocale& locale = QLocale());
 // trailing currency symbol ("Kč"). More than four decimals is an error, never rounded.
 // Empty text is an error; the caller decides whether empty means "no amount".
 ParseResult<Money> parseAmount(const QString& text, const QLocale& locale = QLocale());
+
+// What the user typed into a grid's date or amount cell: empty text (blanks around it do not
+// count) is no value; text that does not read gives the message to show, naming what was typed.
+struct CellReading {
+    QVariant value; // a QDate, amount units (qint64), or null
+    QString error;
+};
+CellReading readDateCell(const QString& typed, int currentYear);
+CellReading readAmountCell(const QString& typed, const QLocale& locale = QLocale());
 
 // What the user typed into a date cell, day first: "5.1.2009", "05.01.2009",
 // "5. 1. 2009", "5.1.09" (two digits mean 20yy), "5.1." or "5.1" (in `currentYear`).

@@ -98,4 +98,17 @@ void TDataModule2::postRow() {
     announceAndRethrow(QStringLiteral("Chyba v potvrzování"), [this] { m_table.post(); });
 }
 
+void TDataModule2::writeTogether(Table& other, const std::function<void()>& change) {
+    try {
+        announceAndRethrow(QStringLiteral("Chyba v potvrzování"), [&] {
+            BulkWalk walk(m_table, other, false);
+            change();
+            walk.commit();
+        });
+    } catch (const StorageError&) {
+        ReCalc(); // the rows are back as they were
+        throw;
+    }
+}
+
 } // namespace zlatkor

@@ -49,6 +49,10 @@ public:
     void deleteRow();
     void editRow();
     void postRow();
+    // What `change` inserts or edits in this ledger and in `other` (another table file), all
+    // written in one transaction across both files: a crash or a kill leaves all of it or
+    // none. A failure is announced like postRow's; then neither table keeps any of it.
+    void writeTogether(Table& other, const std::function<void()>& change);
 
 signals:
     void statusText(const QString& text); // panel 1 of the main window's status bar

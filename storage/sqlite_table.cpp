@@ -18,6 +18,8 @@ QByteArray quoted(const QString& name) {
 // The one SQL table of a table file and its row-order column, quoted.
 const QByteArray DataTable = quoted(dataTableName());
 const QByteArray OrderColumn = quoted(orderColumnName());
+// The schema a joined table file is attached under on its host's connection.
+const QByteArray JoinedSchema = "\"joined\"";
 
 QByteArray columnsKey(char kind, const QVector<int>& columns) {
     QByteArray key(1, kind);
@@ -38,6 +40,7 @@ SqliteTable::~SqliteTable() {
 void SqliteTable::open(const QString& path, const QString& displayName) {
     close();
     m_displayName = displayName;
+    m_dataTable = DataTable;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
@@ -59,10 +62,16 @@ void SqliteTable::open(const QString& path, const QString& displayName) {
     }
 }
 
-void SqliteTable::close() {
+void SqliteTable::finalizeStatements() {
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+}
+
+void SqliteTable::close() {
+    if (isJoined())
+        leaveConnection();
+    finalizeStatements();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -107,7 +116,7 @@ void SqliteTable::loadRows(RowStore& rows) {
     QByteArray sql = "SELECT rowid, " + OrderColumn;
     for (const QByteArray& name : std::as_const(m_quotedNames))
         sql += ", " + name;
-    sql += " FROM " + DataTable;
+    sql += " FROM " + m_dataTable;
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
         fail(readFailed());
@@ -139,7 +148,7 @@ qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVarian
             names += m_quotedNames[column] + ", ";
             marks += "?, ";
         }
-        statement = cached(key, "INSERT INTO " + DataTable + " (" + names + OrderColumn +
+        statement = cached(key, "INSERT INTO " + m_dataTable + " (" + names + OrderColumn +
                                     ") VALUES (" + marks + "?)");
     }
     int index = 1;
@@ -161,9 +170,10 @@ void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
 }
 
 void SqliteTable::updateOrder(qint64 rowid, qint64 order) {
-    static const QByteArray sql =
-        "UPDATE " + DataTable + " SET " + OrderColumn + " = ? WHERE rowid = ?";
-    sqlite3_stmt* statement = cached("O", sql);
+    sqlite3_stmt* statement = m_statements.value("O");
+    if (!statement)
+        statement =
+            cached("O", "UPDATE " + m_dataTable + " SET " + OrderColumn + " = ? WHERE rowid = ?");
     sqlite3_bind_int64(statement, 1, order);
     sqlite3_bind_int64(statement, 2, rowid);
     stepDone(statement);
@@ -184,12 +194,13 @@ sqlite3_stmt* SqliteTable::updateStatement(const QVector<int>& columns) {
     QByteArray assignments;
     for (int column : columns)
         assignments += (assignments.isEmpty() ? "" : ", ") + m_quotedNames[column] + " = ?";
-    return cached(key, "UPDATE " + DataTable + " SET " + assignments + " WHERE rowid = ?");
+    return cached(key, "UPDATE " + m_dataTable + " SET " + assignments + " WHERE rowid = ?");
 }
 
 void SqliteTable::deleteRow(qint64 rowid) {
-    static const QByteArray sql = "DELETE FROM " + DataTable + " WHERE rowid = ?";
-    sqlite3_stmt* statement = cached("D", sql);
+    sqlite3_stmt* statement = m_statements.value("D");
+    if (!statement)
+        statement = cached("D", "DELETE FROM " + m_dataTable + " WHERE rowid = ?");
     sqlite3_bind_int64(statement, 1, rowid);
     stepDone(statement);
 }
@@ -222,6 +233,46 @@ void SqliteTable::rollbackToSavepoint() {
 
 bool SqliteTable::inTransaction() const {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+void SqliteTable::joinConnectionOf(SqliteTable& host) {
+    if (isJoined() || host.isJoined() || !m_db || !host.m_db || inTransaction() ||
+        host.inTransaction())
+        throw StorageError(writeFailed());
+    const QByteArray attach = "ATTACH DATABASE ?1 AS " + JoinedSchema;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(host.m_db, attach.constData(), int(attach.size()), &statement,
+                           nullptr) != SQLITE_OK)
+        host.fail(writeFailed());
+    sqlite3_bind_text(statement, 1, sqlite3_db_filename(m_db, "main"), -1, SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        host.fail(writeFailed());
+    m_own = m_db;
+    m_db = host.m_db;
+    m_ownStatements.swap(m_statements);
+    m_dataTable = JoinedSchema + "." + DataTable;
+    try {
+        // Both files under a rollback journal synced in full: the host's commit then goes
+        // through a super-journal and is atomic across them.
+        exec("PRAGMA \"joined\".journal_mode=DELETE");
+        exec("PRAGMA \"joined\".synchronous=FULL");
+    } catch (const StorageError&) {
+        leaveConnection();
+        throw;
+    }
+}
+
+void SqliteTable::leaveConnection() {
+    if (!isJoined())
+        return;
+    finalizeStatements();
+    sqlite3_exec(m_db, "DETACH DATABASE \"joined\"", nullptr, nullptr, nullptr);
+    m_db = m_own;
+    m_own = nullptr;
+    m_statements.swap(m_ownStatements);
+    m_dataTable = DataTable;
 }
 
 void SqliteTable::exec(const char* sql) {

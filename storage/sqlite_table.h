@@ -47,6 +47,13 @@ public:
     void rollbackToSavepoint();
     bool inTransaction() const;
 
+    // Joining: this file is attached to `host`'s connection and this table's writes go through
+    // it, so one transaction of the host covers both files (SQLite commits them atomically
+    // together). Only outside a transaction; leaving detaches and goes back to its own.
+    void joinConnectionOf(SqliteTable& host);
+    void leaveConnection();
+    bool isJoined() const { return m_own != nullptr; }
+
 private:
     void readFields();
     void exec(const char* sql); // a write
@@ -60,11 +67,16 @@ private:
     QString failureMessage(const QString& what) const;
     [[noreturn]] void fail(const QString& what) const;
 
-    sqlite3* m_db = nullptr;
+    void finalizeStatements();
+
+    sqlite3* m_db = nullptr;  // the connection in use: its own, or the host's while joined
+    sqlite3* m_own = nullptr; // its own connection while joined
+    QByteArray m_dataTable;   // the table's SQL name on the connection in use
     QString m_displayName;
     QVector<FieldDef> m_fields;
     QVector<QByteArray> m_quotedNames;
     QHash<QByteArray, sqlite3_stmt*> m_statements;
+    QHash<QByteArray, sqlite3_stmt*> m_ownStatements; // kept for its own connection while joined
 };
 
 } // namespace zlatkor

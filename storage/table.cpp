@@ -57,6 +57,8 @@ struct Table::Impl {
     int disabled = 0;
     bool missedRows = false; // rows changed while notifications were held back
     bool bulk = false;
+    Table* partner = nullptr; // the other table of a bulk walk over two files
+    bool host = false;        // the walk's transaction runs on this table's connection
     int autoincField = -1;
     qint64 autoincMax = 0;
 
@@ -90,6 +92,9 @@ struct Table::Impl {
     template <typename Write> void inOneTransaction(Write write);
     void finishPost();
     void writeFailed();
+    void lostTransaction();
+    void leaveJoint();
+    void dropPending();
     void removeCurrentFromMemory();
     void reloadKeepingCurrent();
     void setBufferValue(int field, const QVariant& value);
@@ -336,14 +341,51 @@ void Table::Impl::finishPost() {
 // SQLite may end the whole transaction on some errors (disk full, I/O); a bulk walk that
 // lost its transaction is over, and memory must follow the file again.
 void Table::Impl::writeFailed() {
-    if (bulk && !db.inTransaction()) {
-        bulk = false;
-        if (state == State::Insert)
-            removeCurrentFromMemory();
-        resetBuffer();
-        state = State::Browse;
-        reloadKeepingCurrent();
+    if (!bulk || db.inTransaction())
+        return;
+    if (partner && !host)
+        partner->d->lostTransaction();
+    else
+        lostTransaction();
+}
+
+// On the walk's host: both tables of the walk leave it and re-read their rows.
+void Table::Impl::lostTransaction() {
+    Table* other = partner;
+    leaveJoint();
+    for (Impl* t : {this, other ? other->d.get() : nullptr}) {
+        if (!t)
+            continue;
+        t->bulk = false;
+        if (t->state == State::Insert)
+            t->removeCurrentFromMemory();
+        t->resetBuffer();
+        t->state = State::Browse;
+        t->reloadKeepingCurrent();
     }
+}
+
+// On the walk's host: the partner goes back to its own connection; neither is in a walk.
+void Table::Impl::leaveJoint() {
+    if (!partner)
+        return;
+    Impl& other = *partner->d;
+    (host ? other.db : db).leaveConnection();
+    other.bulk = false;
+    other.partner = nullptr;
+    other.host = false;
+    bulk = false;
+    partner = nullptr;
+    host = false;
+}
+
+void Table::Impl::dropPending() {
+    if (!editing())
+        return;
+    resetBuffer();
+    state = State::Browse;
+    if (notifying())
+        emit q->stateChanged(state);
 }
 
 void Table::Impl::removeCurrentFromMemory() {
@@ -454,6 +496,12 @@ void Table::open(const TableLayout* expected) {
 void Table::close() {
     if (d->state == State::Inactive)
         return;
+    if (d->partner) {
+        try {
+            rollbackBulk();
+        } catch (const StorageError&) {
+        }
+    }
     if (d->bulk) {
         d->bulk = false;
         try {
@@ -913,39 +961,67 @@ void Table::beginBulk() {
     d->bulk = true;
 }
 
+void Table::beginBulkWith(Table& other) {
+    d->requireOpen();
+    other.d->requireOpen();
+    if (&other == this || d->bulk || other.d->bulk)
+        throw StorageError(
+            QStringLiteral("Tabulka %1 již zapisuje hromadně").arg(d->displayName()));
+    post();
+    other.post();
+    other.d->db.joinConnectionOf(d->db);
+    try {
+        d->db.begin();
+    } catch (const StorageError&) {
+        other.d->db.leaveConnection();
+        throw;
+    }
+    d->bulk = other.d->bulk = true;
+    d->partner = &other;
+    d->host = true;
+    other.d->partner = this;
+}
+
 void Table::commitBulk() {
+    if (d->partner && !d->host) {
+        d->partner->commitBulk();
+        return;
+    }
     if (!d->bulk)
         return;
     post();
+    if (d->partner)
+        d->partner->post();
     try {
         d->db.commit();
     } catch (const StorageError&) {
-        d->bulk = false;
-        try {
-            d->db.rollback();
-        } catch (const StorageError&) {
-        }
-        d->reloadKeepingCurrent();
+        rollbackBulk();
         throw;
     }
+    d->leaveJoint();
     d->bulk = false;
 }
 
 void Table::rollbackBulk() {
+    if (d->partner && !d->host) {
+        d->partner->rollbackBulk();
+        return;
+    }
     if (!d->bulk)
         return;
-    if (d->editing()) {
-        d->resetBuffer();
-        d->state = State::Browse;
-        if (d->notifying())
-            emit stateChanged(d->state);
-    }
-    d->bulk = false;
+    Table* other = d->partner;
+    d->dropPending();
+    if (other)
+        other->d->dropPending();
     try {
         d->db.rollback();
     } catch (const StorageError&) {
     }
+    d->leaveJoint();
+    d->bulk = false;
     d->reloadKeepingCurrent();
+    if (other)
+        other->d->reloadKeepingCurrent();
 }
 
 bool Table::inBulk() const {
@@ -956,13 +1032,22 @@ bool Table::inBulk() const {
 
 BulkWalk::BulkWalk(Table& table, bool suspendNotifications)
     : m_table(table), m_suspend(suspendNotifications) {
-    if (m_suspend)
-        m_table.disableControls();
+    suspend(true);
     try {
         m_table.beginBulk();
     } catch (...) {
-        if (m_suspend)
-            m_table.enableControls();
+        suspend(false);
+        throw;
+    }
+}
+
+BulkWalk::BulkWalk(Table& table, Table& with, bool suspendNotifications)
+    : m_table(table), m_with(&with), m_suspend(suspendNotifications) {
+    suspend(true);
+    try {
+        m_table.beginBulkWith(with);
+    } catch (...) {
+        suspend(false);
         throw;
     }
 }
@@ -974,8 +1059,18 @@ BulkWalk::~BulkWalk() {
         } catch (...) {
         }
     }
-    if (m_suspend)
-        m_table.enableControls();
+    suspend(false);
+}
+
+void BulkWalk::suspend(bool on) {
+    if (!m_suspend)
+        return;
+    for (Table* t : {&m_table, m_with}) {
+        if (t && on)
+            t->disableControls();
+        else if (t)
+            t->enableControls();
+    }
 }
 
 void BulkWalk::commit() {

@@ -147,6 +147,10 @@ public:
     void commitBulk();
     void rollbackBulk(); // also re-reads the rows
     bool inBulk() const;
+    // The same across two table files: every post of this table and of `other` until the
+    // commit is one transaction over both, so a crash or a kill leaves all of it written or
+    // none of it. Commit or roll back through either; closing either rolls back both.
+    void beginBulkWith(Table& other);
 
 signals:
     void dataReset();                 // opened, closed, refreshed, filter changed, resumed
@@ -170,13 +174,18 @@ private:
 class BulkWalk {
 public:
     explicit BulkWalk(Table& table, bool suspendNotifications = true);
+    // One walk over two table files (Table::beginBulkWith).
+    BulkWalk(Table& table, Table& with, bool suspendNotifications = true);
     ~BulkWalk();
     void commit();
     BulkWalk(const BulkWalk&) = delete;
     BulkWalk& operator=(const BulkWalk&) = delete;
 
 private:
+    void suspend(bool on);
+
     Table& m_table;
+    Table* m_with = nullptr;
     bool m_suspend;
     bool m_done = false;
 };
