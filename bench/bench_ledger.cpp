@@ -1,16 +1,22 @@
 // The current ledger against plain SQLite doing the same work: Soubor with the activation walk
 // (numbers scrambled, shifted by one row put on top, and unchanged), ReCalc, insert above the
 // first row with its post, delete (alone, and with the activation that follows the delete
-// question); 10 000 and 32 000 rows.
+// question), the activation of a month with 500 regular payments to check; 10 000 and 32 000
+// rows.
 #include "bench/plain_sqlite.h"
 #include "storage/data_folders.h"
+#include "storage/due_payments.h"
+#include "storage/layouts.h"
 #include "storage/ledger_module.h"
 #include "storage/ledger_walks.h"
+#include "storage/table.h"
+#include "tests/support/payment_rows.h"
 #include "tests/support/raw_table_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -350,6 +356,69 @@ void BM_DeleteThenActivation_Sqlite(benchmark::State& state) {
     }
 }
 
+// 500 regular payments of the month list, all within their time and all already written into
+// January: each is checked, none is asked about (the questions are the user's time).
+constexpr int PaymentCount = 500;
+const QDate PaymentsToday(2026, 5, 20);
+
+void addPaymentList(const LedgerFolder& folder) {
+    const QString path = QFileInfo(folder.path()).dir().filePath(paymentFileName(1));
+    createTableFile(path, paymentLayout());
+    QList<test::PaymentRow> rows;
+    for (int i = 0; i < PaymentCount; ++i)
+        rows.append({QStringLiteral("Platba %1").arg(i + 1),
+                     PaymentsToday.addDays(30 + i),
+                     PaymentsToday.addYears(-1),
+                     -100000 - i,
+                     {1}});
+    test::addPayments(path, rows);
+}
+
+// Opening January as the window does it: Soubor, the activation walk, the due-payment check.
+void BM_PaymentsActivation_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    addPaymentList(folder);
+    TDataModule2 module;
+    Table payments;
+    const AskQuestion never = [](const QString&, const QString&, int) { return false; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        module.table().close();
+        folder.scramble();
+        state.ResumeTiming();
+        module.Soubor(LedgerName);
+        activationWalk(module.table(), QString());
+        benchmark::DoNotOptimize(offerDuePayments(module, payments, 1, PaymentsToday, never));
+    }
+}
+
+// The same in plain SQLite: the activation floor, then every payment read and checked.
+void BM_PaymentsActivation_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    addPaymentList(folder);
+    const QByteArray today = PaymentsToday.toString(Qt::ISODate).toUtf8();
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.scramble();
+        state.ResumeTiming();
+        plainActivation(folder.path());
+        PlainDb db(QFileInfo(folder.path()).dir().filePath(paymentFileName(1)));
+        sqlite3_stmt* select = db.prepare("SELECT rowid, * FROM data ORDER BY _order");
+        const int columns = sqlite3_column_count(select);
+        int due = 0;
+        db.exec("BEGIN");
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            for (int i = 1; i < columns; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(select, i));
+            const char* end = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            if (end && today < QByteArray(end) && sqlite3_column_int(select, 5) == 0)
+                ++due;
+        }
+        db.exec("COMMIT");
+        benchmark::DoNotOptimize(due);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_FirstActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
@@ -372,5 +441,8 @@ BENCHMARK(BM_DeleteRow_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrose
 BENCHMARK(BM_DeleteRow_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteThenActivation_Module)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteThenActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PaymentsActivation_Module)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaymentsActivation_Sqlite)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

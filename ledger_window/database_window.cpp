@@ -204,6 +204,8 @@ void TForm3::FormActivate() {
 
     showCurrentRow();
     setUpdatesEnabled(true);
+    // The questions and messages of the activation itself do not call for another one.
+    m_activationGate->takeDue();
     m_activating = false;
 }
 

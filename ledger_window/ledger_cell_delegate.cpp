@@ -32,13 +32,6 @@ QLineEdit* lineEditOf(QWidget* editor) {
     return qobject_cast<QLineEdit*>(editor);
 }
 
-// The parser's plain message names what was typed; a detailed one speaks for itself.
-QString complaint(const QString& error, const QString& typed) {
-    if (error == invalidDateMessage() || error == invalidAmountMessage())
-        return error + QStringLiteral(": ") + typed;
-    return error;
-}
-
 } // namespace
 
 LedgerCellDelegate::LedgerCellDelegate(const PickLists& pickLists, MessageService& messages,
@@ -47,24 +40,11 @@ LedgerCellDelegate::LedgerCellDelegate(const PickLists& pickLists, MessageServic
       m_year(ledgerYear) {}
 
 LedgerCellDelegate::Reading LedgerCellDelegate::read(int column, const QString& typed) const {
-    const QString text = typed.trimmed();
     switch (column) {
-    case LedgerGridModel::DateColumn: {
-        if (text.isEmpty())
-            return {};
-        const ParseResult<QDate> date = parseDate(text, m_year);
-        if (!date.isValid())
-            return {{}, complaint(date.error(), text)};
-        return {date.value(), {}};
-    }
-    case LedgerGridModel::AmountColumn: {
-        if (text.isEmpty())
-            return {};
-        const ParseResult<Money> amount = parseAmount(text);
-        if (!amount.isValid())
-            return {{}, complaint(amount.error(), text)};
-        return {qint64(amount.value().units()), {}};
-    }
+    case LedgerGridModel::DateColumn:
+        return readDateCell(typed, m_year);
+    case LedgerGridModel::AmountColumn:
+        return readAmountCell(typed);
     default:
         return {typed, {}};
     }
@@ -96,17 +76,7 @@ QWidget* LedgerCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 }
 
 QString LedgerCellDelegate::editText(const QModelIndex& index) const {
-    const QVariant value = index.data(Qt::EditRole);
-    if (value.isNull())
-        return {};
-    switch (index.column()) {
-    case LedgerGridModel::DateColumn:
-        return formatDate(value.toDate());
-    case LedgerGridModel::AmountColumn:
-        return formatPlain(Money::fromUnits(value.toLongLong()));
-    default:
-        return value.toString();
-    }
+    return cellEditText(index.data(Qt::EditRole));
 }
 
 void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

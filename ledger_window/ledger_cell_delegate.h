@@ -2,6 +2,8 @@
 // typed.
 #pragma once
 
+#include "storage/formatting.h"
+
 #include <QStyledItemDelegate>
 
 namespace zlatkor {
@@ -22,10 +24,7 @@ public:
 
     // The value a typed text stands for in a column: a date, money units, a text, or a
     // null value for an emptied date or amount. An invalid text gives the message to show.
-    struct Reading {
-        QVariant value;
-        QString error;
-    };
+    using Reading = CellReading;
     Reading read(int column, const QString& typed) const;
 
     // Date and text cells get an editable pick list, the amount a line edit; what is in

@@ -29,7 +29,7 @@ constexpr int LeastTextWidth = 80;
 
 LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDate& today,
                        const QStringList& quickTexts, QWidget* parent)
-    : QTableView(parent), m_module(module), m_pickLists(std::make_unique<PickLists>()) {
+    : CellEditingView(parent), m_module(module), m_pickLists(std::make_unique<PickLists>()) {
     m_tableModel = new TableModel(module.table(), LedgerGridModel::tableColumns(), this);
     m_tableModel->setMoneyFormatter([](Money amount) { return formatTotal(amount); });
     m_gridModel = new LedgerGridModel(module, this);
@@ -130,7 +130,7 @@ void LedgerGrid::sizeColumns() {
 }
 
 void LedgerGrid::changeEvent(QEvent* event) {
-    QTableView::changeEvent(event);
+    CellEditingView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         sizeColumns();
         fitAmounts(0, m_gridModel->rowCount() - 1);
@@ -138,7 +138,7 @@ void LedgerGrid::changeEvent(QEvent* event) {
 }
 
 void LedgerGrid::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    CellEditingView::resizeEvent(event);
     fillTextColumn();
 }
 
@@ -283,29 +283,11 @@ void LedgerGrid::insertRowAbove() {
     edit(cell);
 }
 
-bool LedgerGrid::isEditingCell() const {
-    return state() == QAbstractItemView::EditingState;
-}
-
-void LedgerGrid::commitPendingEdit() {
-    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
-    if (!editor)
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void LedgerGrid::cancelPendingEdit() {
-    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
-    if (editor)
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-}
-
 void LedgerGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Enter writes the cell (the delegate has committed it) and moves on like Tab,
     // without opening the next editor.
     const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
-    QTableView::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
+    CellEditingView::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
     Table& table = m_module.table();
     // Esc on a row inserted and not written yet takes the row away again.
     if (hint == QAbstractItemDelegate::RevertModelCache && table.isOpen() &&
@@ -324,7 +306,7 @@ void LedgerGrid::moveToNextCell() {
 QModelIndex LedgerGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
     if ((cursorAction != MoveNext && cursorAction != MovePrevious) || !current.isValid())
-        return QTableView::moveCursor(cursorAction, modifiers);
+        return CellEditingView::moveCursor(cursorAction, modifiers);
     // Along the row, then on to the next row's first cell; no wrap past either end.
     int row = current.row();
     int column = current.column();
@@ -388,7 +370,7 @@ void LedgerGrid::keyPressEvent(QKeyEvent* event) {
         break;
     }
     startRowFromKey(event);
-    QTableView::keyPressEvent(event);
+    CellEditingView::keyPressEvent(event);
 }
 
 // Typing into an empty table starts a row; the view then opens the editor with the key.
@@ -430,7 +412,7 @@ void LedgerGrid::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void LedgerGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    CellEditingView::currentChanged(current, previous);
     if (m_syncing || !current.isValid() || current.row() == m_tableModel->currentRow())
         return;
     QScopedValueRollback<bool> guard(m_syncing, true);
@@ -464,7 +446,7 @@ bool LedgerGrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QTableView::eventFilter(watched, event);
+    return CellEditingView::eventFilter(watched, event);
 }
 
 bool LedgerGrid::ownsWidget(const QWidget* widget) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ledger_window/ledger_grid_model.h"
+#include "widgets/cell_editing_view.h"
 
 #include <QDate>
 #include <QSet>
@@ -21,7 +22,7 @@ class PickLists;
 class TDataModule2;
 class TableModel;
 
-class LedgerGrid : public QTableView {
+class LedgerGrid : public CellEditingView {
     Q_OBJECT
 public:
     enum Column {
@@ -70,11 +71,6 @@ public:
     // the informative text filling the rest and the amounts fitting.
     QByteArray columnWidths() const;
     void restoreColumnWidths(const QByteArray& widths);
-
-    // The cell being edited: write it (as when leaving the cell) or drop what was typed.
-    bool isEditingCell() const;
-    void commitPendingEdit();
-    void cancelPendingEdit();
 
     LedgerGridModel* gridModel() const { return m_gridModel; }
     TableModel* tableModel() const { return m_tableModel; }

@@ -40,9 +40,8 @@ QLineEdit* lineEditOf(QWidget* editor) {
 
 void complainLater(QObject* context, MessageService& messages, const QString& message) {
     MessageService* service = &messages;
-    QTimer::singleShot(0, context, [service, message] {
-        service->showMessage(message, MessageKind::Warning);
-    });
+    QTimer::singleShot(0, context,
+                       [service, message] { service->showMessage(message, MessageKind::Warning); });
 }
 
 // --- model --------------------------------------------------------------------------
@@ -57,8 +56,7 @@ QVariant PaymentGridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool PaymentGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) ||
-        index.row() != currentRow())
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || index.row() != currentRow())
         return false;
     try {
         m_table.edit();
@@ -108,18 +106,7 @@ QWidget* PaymentCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 }
 
 QString PaymentCellDelegate::editText(const QModelIndex& index) const {
-    const QVariant value = index.data(Qt::EditRole);
-    if (value.isNull())
-        return {};
-    switch (index.column()) {
-    case PaymentGridModel::StartColumn:
-    case PaymentGridModel::EndColumn:
-        return formatDate(value.toDate());
-    case PaymentGridModel::AmountColumn:
-        return formatPlain(Money::fromUnits(value.toLongLong()));
-    default:
-        return value.toString();
-    }
+    return cellEditText(index.data(Qt::EditRole));
 }
 
 void PaymentCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
@@ -150,8 +137,7 @@ void PaymentCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     model->setData(index, reading.value, Qt::EditRole);
 }
 
-void PaymentCellDelegate::updateEditorGeometry(QWidget* editor,
-                                               const QStyleOptionViewItem& option,
+void PaymentCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                const QModelIndex&) const {
     editor->setGeometry(option.rect);
 }
@@ -160,7 +146,7 @@ void PaymentCellDelegate::updateEditorGeometry(QWidget* editor,
 
 PaymentGrid::PaymentGrid(PaymentsModule& module, MessageService& messages, const QDate& today,
                          QWidget* parent)
-    : QTableView(parent), m_module(module), m_messages(messages) {
+    : CellEditingView(parent), m_module(module), m_messages(messages) {
     setObjectName(QStringLiteral("DBGridPlatby"));
     m_model = new PaymentGridModel(module.table(), this);
     setModel(m_model);
@@ -178,24 +164,6 @@ PaymentGrid::PaymentGrid(PaymentsModule& module, MessageService& messages, const
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &PaymentGrid::followTable);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &PaymentGrid::followTable);
     sizeColumns();
-}
-
-bool PaymentGrid::isEditingCell() const {
-    return state() == QAbstractItemView::EditingState;
-}
-
-void PaymentGrid::commitPendingEdit() {
-    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
-    if (!editor)
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-void PaymentGrid::cancelPendingEdit() {
-    QWidget* editor = isEditingCell() ? indexWidget(currentIndex()) : nullptr;
-    if (editor)
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 // The pending row may be left when it can be stored; otherwise the user is told why.
@@ -241,8 +209,8 @@ void PaymentGrid::keyPressEvent(QKeyEvent* event) {
             insertRow();
             return;
         case Qt::Key_Down:
-            if (table.isEmpty() || (table.recNo() == table.recordCount() &&
-                                    table.state() != Table::State::Insert)) {
+            if (table.isEmpty() ||
+                (table.recNo() == table.recordCount() && table.state() != Table::State::Insert)) {
                 appendRow();
                 return;
             }
@@ -257,11 +225,11 @@ void PaymentGrid::keyPressEvent(QKeyEvent* event) {
             break;
         }
     }
-    QTableView::keyPressEvent(event);
+    CellEditingView::keyPressEvent(event);
 }
 
 void PaymentGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    CellEditingView::currentChanged(current, previous);
     Table& table = m_module.table();
     if (m_syncing || !current.isValid() || !table.isOpen() || current.row() == table.recNo() - 1)
         return;
@@ -289,7 +257,7 @@ void PaymentGrid::followTable() {
 }
 
 void PaymentGrid::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    CellEditingView::resizeEvent(event);
     sizeColumns();
 }
 

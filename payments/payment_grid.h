@@ -3,10 +3,10 @@
 #pragma once
 
 #include "storage/table_model.h"
+#include "widgets/cell_editing_view.h"
 
 #include <QDate>
 #include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace zlatkor {
 
@@ -53,17 +53,13 @@ private:
     QDate m_today;
 };
 
-class PaymentGrid : public QTableView {
+class PaymentGrid : public CellEditingView {
     Q_OBJECT
 public:
     PaymentGrid(PaymentsModule& module, MessageService& messages, const QDate& today,
                 QWidget* parent = nullptr);
 
     PaymentGridModel* gridModel() const { return m_model; }
-
-    bool isEditingCell() const;
-    void commitPendingEdit(); // the open cell editor's text into the pending row
-    void cancelPendingEdit();
 
     // A row for a new payment: above the current one, or after the last one.
     void insertRow();

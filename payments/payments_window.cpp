@@ -81,9 +81,7 @@ TForm17::TForm17(const WindowContext& context, const QString& group1, const QStr
 }
 
 TForm17::~TForm17() {
-    reported([this] {
-        m_context.settings->setWindowPlacement(objectName(), saveGeometry());
-    });
+    reported([this] { m_context.settings->setWindowPlacement(objectName(), saveGeometry()); });
 }
 
 void TForm17::buildContents(QWidget* content) {
@@ -170,6 +168,9 @@ QWidget* TForm17::buildFlagRow(QWidget* parent) {
     }
     m_flags->setHorizontalHeaderLabels(headers);
     m_flags->verticalHeader()->hide();
+    m_flags->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
     m_flags->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_flags->horizontalHeader()->setHighlightSections(false);
     m_flags->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -197,10 +198,9 @@ QWidget* TForm17::buildExpiredList(QWidget* parent) {
     layout->addWidget(boldLabel(QStringLiteral("Platnost vypršela těmto položkám:"), box));
     m_expired = new QTableWidget(0, 5, box);
     m_expired->setObjectName(QStringLiteral("StringGridVyprsene"));
-    m_expired->setHorizontalHeaderLabels({QStringLiteral("Databáze"), QStringLiteral("Poč. Datum"),
-                                          QStringLiteral("Kon. Datum"),
-                                          QStringLiteral("Název platby"),
-                                          QStringLiteral("Částka")});
+    m_expired->setHorizontalHeaderLabels(
+        {QStringLiteral("Databáze"), QStringLiteral("Poč. Datum"), QStringLiteral("Kon. Datum"),
+         QStringLiteral("Název platby"), QStringLiteral("Částka")});
     m_expired->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_expired->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_expired->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -300,8 +300,7 @@ void TForm17::showFlagHelp() {
 // --- expired payments ---------------------------------------------------------------
 
 void TForm17::scanExpired() {
-    const ExpiryScan scan =
-        scanExpiredPayments(paymentListLabels(m_group1, m_group2), today());
+    const ExpiryScan scan = scanExpiredPayments(paymentListLabels(m_group1, m_group2), today());
     m_expired->setRowCount(0);
     m_expired->setRowCount(scan.lines.size());
     for (int row = 0; row < scan.lines.size(); ++row) {

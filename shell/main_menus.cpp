@@ -462,6 +462,11 @@ void MainMenus::setGroupTitle(int group, const QString& text) {
         m->setTitle(text);
 }
 
+QString MainMenus::currentGroupTitle(int group) const {
+    const QMenu* m = menu(groupMenuName(group));
+    return m ? m->title() : QString();
+}
+
 void MainMenus::setGroupButtonCaption(int group, const QString& text) {
     emit groupButtonCaptionChanged(group, text);
 }

@@ -59,6 +59,9 @@ public:
     void setPreviousYearEntry(int group, int n, const QString& text);
     QString previousYearEntry(int group, int n) const;
 
+    // The title the group's database menu shows now: its name or the placeholder.
+    QString currentGroupTitle(int group) const;
+
     // ItemNameTargets
     void setGroupTitle(int group, const QString& text) override;
     void setGroupButtonCaption(int group, const QString& text) override;

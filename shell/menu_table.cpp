@@ -199,7 +199,7 @@ const std::vector<MenuEntry>& settingsEntriesBefore() {
               "InfoText|Nastavení uživatelského informačního textu", MenuPicture::InfoText,
               toolCommand(ToolWindowKind::InfoText)),
         entry("PravPlatby1", "P&ravidelné platby", "",
-              "Pravidelné platby|Nastavení pravidelných plateb", MenuPicture::Payments,
+              "Pravidelné platby|Nastaví pravidelné měsíční platby", MenuPicture::Payments,
               toolCommand(ToolWindowKind::RegularPayments)),
         entry("Budik1", "Aktivovat &budík", "", "Budík|Nastavení času budíku", MenuPicture::Alarm,
               plainCommand(CommandKind::Alarm)),

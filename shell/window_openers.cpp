@@ -6,6 +6,7 @@
 #include "contacts/module/contact_modules.h"
 #include "guard/guard_openers.h"
 #include "ledger_window/ledger_openers.h"
+#include "payments/payments_openers.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
 #include "reports/report_openers.h"
@@ -53,7 +54,8 @@ WindowContext windowContextOf(THlavni_Formular& main, const Services& services,
 void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_Formular& main,
                      const OpenerModules& modules) {
     if (modules.ledger) {
-        ledger::registerOpeners(dispatch, context, *modules.ledger, modules.quickTexts);
+        ledger::registerOpeners(dispatch, context, *modules.ledger, modules.quickTexts,
+                                modules.secondLedger);
         dispatch.followModule(*modules.ledger);
     }
     reports::registerOpeners(dispatch, context, modules.ledger);
@@ -69,6 +71,8 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
         charts::registerOpeners(dispatch, context, *modules.ledger, *modules.secondLedger);
     contacts::registerOpeners(dispatch, context, modules.phones, modules.areaCodes);
     registerGuard(dispatch, context, main, modules.shutdownWait);
+    payments::registerOpeners(
+        dispatch, context, [&main](int group) { return main.menus()->currentGroupTitle(group); });
 }
 
 } // namespace zlatkor

@@ -54,14 +54,11 @@ int offerDuePayments(TDataModule2& ledger, Table& payments, int tableNumber, con
     if (tableNumber >= 1 && tableNumber <= paymentField::FlagCount) {
         const QString flag = paymentField::flag(tableNumber);
         for (payments.first(); !payments.eof(); payments.next()) {
-            if (!isPaymentDue(payments.asDate(paymentField::EndDate), payments.asBool(flag),
-                              today))
+            if (!isPaymentDue(payments.asDate(paymentField::EndDate), payments.asBool(flag), today))
                 continue;
-            if (!ask(QuestionTitle, question(payments.asString(paymentField::Name)),
-                     QuestionIcon))
+            if (!ask(QuestionTitle, question(payments.asString(paymentField::Name)), QuestionIcon))
                 continue;
-            ledger.writeTogether(payments,
-                                 [&] { insertPayment(shown, payments, flag, today); });
+            ledger.writeTogether(payments, [&] { insertPayment(shown, payments, flag, today); });
             ++inserted;
         }
     }

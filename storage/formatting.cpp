@@ -231,6 +231,19 @@ QString complaint(const QString& error, const QString& typed) {
 
 } // namespace
 
+QString cellEditText(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return formatDate(value.toDate());
+    case QMetaType::LongLong:
+        return formatPlain(Money::fromUnits(value.toLongLong()));
+    default:
+        return value.toString();
+    }
+}
+
 CellReading readDateCell(const QString& typed, int currentYear) {
     const QString text = typed.trimmed();
     if (text.isEmpty())

@@ -68,6 +68,9 @@ struct CellReading {
     QString error;
 };
 CellReading readDateCell(const QString& typed, int currentYear);
+// What a cell editor shows of such a value, so that reading it back gives the value again:
+// a date as d.M.yyyy, amount units in their shortest decimal form, anything else as text.
+QString cellEditText(const QVariant& value);
 CellReading readAmountCell(const QString& typed, const QLocale& locale = QLocale());
 
 // What the user typed into a date cell, day first: "5.1.2009", "05.01.2009",

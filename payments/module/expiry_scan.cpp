@@ -1,7 +1,7 @@
 #include "payments/module/expiry_scan.h"
 
-#include "platform/error.h"
 #include "payments/module/payment_lists.h"
+#include "platform/error.h"
 #include "storage/data_folders.h"
 #include "storage/formatting.h"
 #include "storage/layouts.h"

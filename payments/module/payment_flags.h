@@ -5,8 +5,8 @@
 
 namespace zlatkor {
 
-QString flagHeader(int n);           // "Dat. 1" … "Dat. 12"
-QString flagText(bool set);          // "Ano" or "Ne"
+QString flagHeader(int n);              // "Dat. 1" … "Dat. 12"
+QString flagText(bool set);             // "Ano" or "Ne"
 bool flagFromText(const QString& text); // "ANO" in any letter case is set; anything else is not
 
 } // namespace zlatkor

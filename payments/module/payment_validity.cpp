@@ -17,10 +17,9 @@ QString paymentRefusal(const QString& name, bool hasAmount, const QDate& start, 
 }
 
 QString paymentRefusal(const Table& payments) {
-    return paymentRefusal(payments.asString(paymentField::Name),
-                          !payments.isNull(paymentField::Amount),
-                          payments.asDate(paymentField::StartDate),
-                          payments.asDate(paymentField::EndDate));
+    return paymentRefusal(
+        payments.asString(paymentField::Name), !payments.isNull(paymentField::Amount),
+        payments.asDate(paymentField::StartDate), payments.asDate(paymentField::EndDate));
 }
 
 } // namespace zlatkor

@@ -87,13 +87,24 @@ void TestPaymentsModule::groupChoice_data() {
     QTest::addColumn<QString>("group2");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<int>("list");
-    QTest::newRow("months") << "Auto" << "Chata" << "Měsíční databáze" << 1;
-    QTest::newRow("group 1") << "Auto" << "Chata" << "Auto" << 2;
-    QTest::newRow("group 2") << "Auto" << "Chata" << "Chata" << 3;
-    QTest::newRow("same names, later wins") << "Auto" << "Auto" << "Auto" << 3;
-    QTest::newRow("group named like the months") << "Měsíční databáze" << "Chata"
+    QTest::newRow("months") << "Auto"
+                            << "Chata"
+                            << "Měsíční databáze" << 1;
+    QTest::newRow("group 1") << "Auto"
+                             << "Chata"
+                             << "Auto" << 2;
+    QTest::newRow("group 2") << "Auto"
+                             << "Chata"
+                             << "Chata" << 3;
+    QTest::newRow("same names, later wins") << "Auto"
+                                            << "Auto"
+                                            << "Auto" << 3;
+    QTest::newRow("group named like the months") << "Měsíční databáze"
+                                                 << "Chata"
                                                  << "Měsíční databáze" << 2;
-    QTest::newRow("no such entry") << "Auto" << "Chata" << "Dům" << 0;
+    QTest::newRow("no such entry") << "Auto"
+                                   << "Chata"
+                                   << "Dům" << 0;
 }
 
 void TestPaymentsModule::groupChoice() {
@@ -116,8 +127,8 @@ void TestPaymentsModule::validity_data() {
     QTest::newRow("no name") << "" << true << QDate() << QDate() << "Název platby";
     QTest::newRow("blank name") << "   " << true << QDate() << QDate() << "Název platby";
     QTest::newRow("no amount") << "Nájem" << false << QDate() << QDate() << "Částka";
-    QTest::newRow("end before start") << "Nájem" << true << Today << Today.addDays(-1)
-                                      << "Konečné datum";
+    QTest::newRow("end before start")
+        << "Nájem" << true << Today << Today.addDays(-1) << "Konečné datum";
 }
 
 void TestPaymentsModule::validity() {

@@ -155,8 +155,9 @@ void TestPaymentsWindow::expiredListOnActivationAcrossTheLists() {
     QCOMPARE(rowTexts(expired, 1).at(3), QString("Bez konce"));
     QCOMPARE(rowTexts(expired, 2).mid(0, 4),
              QStringList({"Chata", "1.1.2026", "10.5.2026", "Leasing"}));
-    QCOMPARE(expired->verticalHeaderItem(2) ? expired->verticalHeaderItem(2)->text()
-                                            : expired->model()->headerData(2, Qt::Vertical).toString(),
+    QCOMPARE(expired->verticalHeaderItem(2)
+                 ? expired->verticalHeaderItem(2)->text()
+                 : expired->model()->headerData(2, Qt::Vertical).toString(),
              QString("3"));
 
     // A payment stored with an end date in the past joins the list at once.
@@ -207,11 +208,21 @@ void TestPaymentsWindow::flagRowStoredOnCheck_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ano") << "ano" << "2" << "Ano";
-    QTest::newRow("ANO") << "ANO" << "2" << "Ano";
-    QTest::newRow("Ne") << "Ne" << "" << "Ne";
-    QTest::newRow("x") << "x" << "" << "Ne";
-    QTest::newRow("empty") << "" << "" << "Ne";
+    QTest::newRow("ano") << "ano"
+                         << "2"
+                         << "Ano";
+    QTest::newRow("ANO") << "ANO"
+                         << "2"
+                         << "Ano";
+    QTest::newRow("Ne") << "Ne"
+                        << ""
+                        << "Ne";
+    QTest::newRow("x") << "x"
+                       << ""
+                       << "Ne";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "Ne";
 }
 
 void TestPaymentsWindow::flagRowStoredOnCheck() {

@@ -314,7 +314,7 @@ void TestMainMenus::tree_data() {
                row(u("Ná&zvy položek 2. skupiny"), {},
                    u("Nastavení názvů položek v uživatelské databázi")),
                row(u("Uživatelský InfoT&ext"), {}, u("Nastavení uživatelského informačního textu")),
-               row(u("P&ravidelné platby"), {}, u("Nastavení pravidelných plateb")),
+               row(u("P&ravidelné platby"), {}, u("Nastaví pravidelné měsíční platby")),
                row(u("Aktivovat &budík"), {}, u("Nastavení času budíku")),
                sep,
                sub(u("Nastav obrázk&ové pozadí"), u("Nastavení obrázkového pozadí hlavního okna")),

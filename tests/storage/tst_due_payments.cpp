@@ -219,13 +219,14 @@ void TestDuePayments::otherListsAndTablesNeverOffered() {
 
 // The flag cannot be written: the row does not stay either, and the failure is announced.
 void TestDuePayments::refusedFlagLeavesBothAsTheyWere() {
-    addPayments(dataPath("PravPl1.db"), {{"Nájem", Today.addDays(30)}, {"Půjčka", Today.addDays(30)}});
+    addPayments(dataPath("PravPl1.db"),
+                {{"Nájem", Today.addDays(30)}, {"Půjčka", Today.addDays(30)}});
     refuseWrites(dataPath("PravPl1.db"), "UPDATE");
     m_ledger->Soubor("Leden.db");
     QSignalSpy announced(m_ledger.get(), &TDataModule2::errorAnnounced);
     Answers answers({true, true});
-    QVERIFY_THROWS_EXCEPTION(
-        StorageError, offerDuePayments(*m_ledger, *m_payments, 1, Today, answers.asker()));
+    QVERIFY_THROWS_EXCEPTION(StorageError,
+                             offerDuePayments(*m_ledger, *m_payments, 1, Today, answers.asker()));
     QCOMPARE(answers.asked.size(), 1); // the offer stops at the failure
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().at(0).toString(), QString("Chyba v potvrzování"));

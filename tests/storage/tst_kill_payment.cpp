@@ -69,9 +69,8 @@ int runChild(const QString& folder, int stopAt) {
     TDataModule2 ledger;
     ledger.Soubor(monthFileName(1));
     Table payments;
-    offerDuePayments(ledger, payments, 1, Today, [](const QString&, const QString&, int) {
-        return true;
-    });
+    offerDuePayments(ledger, payments, 1, Today,
+                     [](const QString&, const QString&, int) { return true; });
     std::puts("ready done");
     std::fflush(stdout);
     std::getchar();

@@ -17,17 +17,17 @@ QVariant dateValue(const QDate& date) {
 
 void addPayments(const QString& path, const QList<PaymentRow>& rows) {
     RawTableFile raw(path);
-    const qint64 last = raw.scalar(QStringLiteral("SELECT COALESCE(MAX(_order), 0) FROM data"))
-                            .toLongLong();
+    const qint64 last =
+        raw.scalar(QStringLiteral("SELECT COALESCE(MAX(_order), 0) FROM data")).toLongLong();
     raw.exec(QStringLiteral("BEGIN"));
     for (int i = 0; i < rows.size(); ++i) {
         const PaymentRow& row = rows[i];
         QString columns = QStringLiteral("\"Nazev-Pl\", \"K-Datum\", \"P-Datum\", \"Castka\"");
-        QString values = QStringLiteral("%1, %2, %3, %4")
-                             .arg(sqlLiteral(row.name), sqlLiteral(dateValue(row.end)),
-                                  sqlLiteral(dateValue(row.start)),
-                                  row.halere ? QString::number(*row.halere * 100)
-                                             : QStringLiteral("NULL"));
+        QString values =
+            QStringLiteral("%1, %2, %3, %4")
+                .arg(sqlLiteral(row.name), sqlLiteral(dateValue(row.end)),
+                     sqlLiteral(dateValue(row.start)),
+                     row.halere ? QString::number(*row.halere * 100) : QStringLiteral("NULL"));
         for (int n = 1; n <= 12; ++n) {
             columns += QStringLiteral(", \"D%1\"").arg(n);
             values += row.flags.contains(n) ? QStringLiteral(", 1") : QStringLiteral(", 0");

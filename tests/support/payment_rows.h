@@ -11,8 +11,8 @@ namespace zlatkor::test {
 
 struct PaymentRow {
     QString name;
-    QDate end;   // `K-Datum`
-    QDate start; // `P-Datum`
+    QDate end;                        // `K-Datum`
+    QDate start;                      // `P-Datum`
     std::optional<qint64> halere = 0; // `Castka` in hundredths; none leaves it empty
     QList<int> flags;                 // the n of every `Dn` set
 };
