@@ -392,31 +392,55 @@ void BM_PaymentsActivation_Module(benchmark::State& state) {
     }
 }
 
+// Every payment of the list read and checked for January, in plain SQLite.
+int plainDueCheck(const LedgerFolder& folder) {
+    static const QByteArray today = PaymentsToday.toString(Qt::ISODate).toUtf8();
+    PlainDb db(QFileInfo(folder.path()).dir().filePath(paymentFileName(1)));
+    sqlite3_stmt* select = db.prepare("SELECT rowid, * FROM data ORDER BY _order");
+    const int columns = sqlite3_column_count(select);
+    int due = 0;
+    db.exec("BEGIN");
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 1; i < columns; ++i)
+            benchmark::DoNotOptimize(sqlite3_column_text(select, i));
+        const char* end = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        if (end && today < QByteArray(end) && sqlite3_column_int(select, 5) == 0)
+            ++due;
+    }
+    db.exec("COMMIT");
+    return due;
+}
+
 // The same in plain SQLite: the activation floor, then every payment read and checked.
 void BM_PaymentsActivation_Sqlite(benchmark::State& state) {
     LedgerFolder folder(int(state.range(0)));
     addPaymentList(folder);
-    const QByteArray today = PaymentsToday.toString(Qt::ISODate).toUtf8();
     for (auto _ : state) {
         state.PauseTiming();
         folder.scramble();
         state.ResumeTiming();
         plainActivation(folder.path());
-        PlainDb db(QFileInfo(folder.path()).dir().filePath(paymentFileName(1)));
-        sqlite3_stmt* select = db.prepare("SELECT rowid, * FROM data ORDER BY _order");
-        const int columns = sqlite3_column_count(select);
-        int due = 0;
-        db.exec("BEGIN");
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int i = 1; i < columns; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(select, i));
-            const char* end = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            if (end && today < QByteArray(end) && sqlite3_column_int(select, 5) == 0)
-                ++due;
-        }
-        db.exec("COMMIT");
-        benchmark::DoNotOptimize(due);
+        benchmark::DoNotOptimize(plainDueCheck(folder));
     }
+}
+
+// The due-payment check alone, the ledger already open and numbered.
+void BM_PaymentsCheckOnly_Module(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    addPaymentList(folder);
+    TDataModule2 module;
+    module.Soubor(LedgerName);
+    Table payments;
+    const AskQuestion never = [](const QString&, const QString&, int) { return false; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(offerDuePayments(module, payments, 1, PaymentsToday, never));
+}
+
+void BM_PaymentsCheckOnly_Sqlite(benchmark::State& state) {
+    LedgerFolder folder(int(state.range(0)));
+    addPaymentList(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainDueCheck(folder));
 }
 
 } // namespace
@@ -444,5 +468,7 @@ BENCHMARK(BM_DeleteThenActivation_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmar
 
 BENCHMARK(BM_PaymentsActivation_Module)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaymentsActivation_Sqlite)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaymentsCheckOnly_Module)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaymentsCheckOnly_Sqlite)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

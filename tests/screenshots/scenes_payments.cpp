@@ -38,7 +38,10 @@ struct PaymentsSetup : QObject {
 void fillPaymentLists(const test::TempProgramFolder& folder) {
     test::addPayments(
         folder.filePath("Data/PravPl1.db"),
-        {{"Nájem včetně záloh na služby", QDate(2026, 12, 31), QDate(2026, 1, 1), -980000,
+        {{"Nájem včetně záloh na služby",
+          QDate(2026, 12, 31),
+          QDate(2026, 1, 1),
+          -980000,
           {1, 2, 3, 4}},
          {"Splátka hypotéky", QDate(2035, 6, 30), QDate(2015, 7, 1), -1245000, {1, 2, 3, 4, 5}},
          {"Elektřina - záloha", QDate(2026, 12, 31), QDate(2026, 1, 1), -135000, {1, 2, 3}},
