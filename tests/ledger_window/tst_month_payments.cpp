@@ -2,7 +2,6 @@
 // on every activation (accepted once a month, asked again after "Ne"), never for other kinds;
 // "Vlož výsledek z měsíce …" inserts the month result.
 #include "command/app_state.h"
-#include "command/dispatcher.h"
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_menus.h"
 #include "ledger_window/ledger_openers.h"
@@ -13,6 +12,7 @@
 #include "storage/ledger_walks.h"
 #include "storage/second_ledger_module.h"
 #include "tests/ledger_window/ledger_fixture.h"
+#include "tests/support/fake_dispatcher.h"
 #include "tests/support/modal_closer.h"
 #include "tests/support/payment_rows.h"
 #include "tests/support/raw_table_file.h"
@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QMap>
 #include <QTemporaryDir>
 
 using namespace zlatkor;
@@ -32,42 +31,14 @@ namespace {
 
 const QDate Today(2026, 5, 20);
 
-// Serves what the openers register; a shown window gets `during` run on it, then closes.
-class FakeDispatcher : public Dispatcher {
-public:
-    void registerOpener(CommandKind kind, Opener opener) override { m_openers[kind] = opener; }
-    void registerTool(ToolWindowKind, Opener) override {}
-    void run(const Command& command) override {
-        if (m_openers.contains(command.kind))
-            m_openers[command.kind](command);
-    }
-    bool refusedWhileDatabaseOpen() override { return false; }
-    void showTransitionPicture(const QString&) override {}
-    // The window becoming active again, whatever the platform sent.
-    static void comeBack(QDialog& window) {
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window never became active again");
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&window, &activate);
-    }
-
-    int showModal(QDialog& window) override {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window never became active");
-        if (during)
-            during(static_cast<TForm3&>(window));
-        window.close();
-        return 0;
-    }
-    bool startOutsideProgram(const QString&) override { return false; }
-
-    std::function<void(TForm3&)> during;
-
-private:
-    QMap<CommandKind, Opener> m_openers;
-};
+// The window becoming active again, whatever the platform sent.
+void comeBack(QDialog& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the window never became active again");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+}
 
 } // namespace
 
@@ -98,6 +69,8 @@ private:
     std::unique_ptr<LedgerFixture> f;
     std::unique_ptr<TDataModule23> m_second;
     FakeDispatcher m_dispatcher;
+    // What the test does with the shown window before it closes.
+    std::function<void(TForm3&)> m_during;
 };
 
 void TestMonthPayments::initTestCase() {
@@ -111,7 +84,14 @@ void TestMonthPayments::init() {
     f->fakes.clock.setToday(Today);
     f->ledger.table().close();
     m_second = std::make_unique<TDataModule23>();
-    m_dispatcher.during = {};
+    m_during = {};
+    m_dispatcher.onModal = [this](QDialog& window) {
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window never became active");
+        if (m_during)
+            m_during(static_cast<TForm3&>(window));
+        window.close();
+    };
     ledger::registerOpeners(m_dispatcher, f->host.context(), f->ledger, &f->quickTexts,
                             m_second.get());
     m_app.setMessageService(&f->fakes.messages);
@@ -156,11 +136,11 @@ void TestMonthPayments::acceptedOncePerMonth() {
 
 void TestMonthPayments::askedAgainAfterNoOnReturningFromADialog() {
     f->fakes.messages.queueAnswers({false, true});
-    m_dispatcher.during = [](TForm3& window) {
+    m_during = [](TForm3& window) {
         ModalCloser closer; // a dialog of the window, closed again
         closer.pressButton("Ne");
         window.confirmDelete();
-        FakeDispatcher::comeBack(window);
+        comeBack(window);
         QCOMPARE(window.activationCount(), 2);
     };
     f->ledger.Soubor("Leden.db");
@@ -180,8 +160,8 @@ void TestMonthPayments::theQuestionItselfDoesNotAskAgain() {
     ModalCloser closer;
     for (int i = 0; i < 3; ++i)
         closer.pressButton("Ne");
-    m_dispatcher.during = [](TForm3& window) {
-        FakeDispatcher::comeBack(window);
+    m_during = [](TForm3& window) {
+        comeBack(window);
         QCOMPARE(window.activationCount(), 1);
     };
     openMonth(2);
@@ -211,9 +191,7 @@ void TestMonthPayments::monthResultFromTheMenu() {
     f->addRows({{"Výplata", QDate(2009, 1, 2), 28450}, {"Nájem", QDate(2009, 1, 3), -9800}});
     f->ledger.table().close();
     f->fakes.messages.queueAnswers({false});
-    m_dispatcher.during = [](TForm3& window) {
-        window.menus()->action("VysledekMesice1")->trigger();
-    };
+    m_during = [](TForm3& window) { window.menus()->action("VysledekMesice1")->trigger(); };
     openMonth(2);
     QCOMPARE(texts("Unor.db"), QStringList({"Celková čátka z měsíce Leden"}));
     QCOMPARE(RawTableFile(path("Unor.db")).scalar("SELECT \"Castka\" FROM data").toLongLong(),
