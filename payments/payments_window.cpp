@@ -11,8 +11,7 @@
 #include "settings/program_settings.h"
 #include "storage/payment_fields.h"
 #include "widgets/background_widget.h"
-#include "widgets/gradient_caption.h"
-#include "widgets/setting_color.h"
+#include "widgets/caption_settings.h"
 #include "widgets/window_background.h"
 
 #include <QCloseEvent>
@@ -72,7 +71,7 @@ TForm17::TForm17(const WindowContext& context, const QString& group1, const QStr
                            : new QWidget(this);
     outer->addWidget(content);
     buildContents(content);
-    applyCaptionSettings();
+    applyCaptionSettings(this, *m_context.settings);
     resize(780, 600);
     restoreGeometry(m_context.settings->windowPlacement(objectName()));
 
@@ -210,14 +209,6 @@ QWidget* TForm17::buildExpiredList(QWidget* parent) {
     setHint(m_expired, QStringLiteral("Seznam položek kterým vypršela platnost"));
     layout->addWidget(m_expired);
     return box;
-}
-
-void TForm17::applyCaptionSettings() {
-    const IniEntry settings = m_context.settings->section();
-    GradientCaption* caption = GradientCaption::attachTo(this);
-    caption->setCaptionOn(settings.readBool(QStringLiteral("GradientCaption1")));
-    caption->setStartColor(colorFromSetting(settings.readInteger(QStringLiteral("GradientColor")),
-                                            caption->startColor()));
 }
 
 QDate TForm17::today() const {

@@ -62,7 +62,6 @@ private:
     void buildContents(QWidget* content);
     QWidget* buildFlagRow(QWidget* parent);
     QWidget* buildExpiredList(QWidget* parent);
-    void applyCaptionSettings();
     bool storeRow(); // false when the row was refused or could not be written
     void showFlags();
     void flagEdited();
