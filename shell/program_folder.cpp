@@ -1,10 +1,10 @@
 #include "shell/program_folder.h"
 
 #include "platform/error.h"
+#include "storage/template_manifest.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,26 +25,26 @@ QString templateFolderPath() {
     const QString fromEnv = qEnvironmentVariable("ZLATKOR_TEMPLATE");
     if (!fromEnv.isEmpty())
         return QDir(fromEnv).absolutePath();
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../data")).absolutePath();
+    // Installed: <prefix>/bin beside <prefix>/share/zlatkor; built: build/bin beside build/data.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString installed = bin.absoluteFilePath(QStringLiteral("../share/zlatkor"));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../data")));
 }
 
-static void copyTree(const QString& from, const QString& to) {
-    if (!QDir().mkpath(to))
-        throw Error(QStringLiteral("Nelze vytvořit složku %1").arg(to));
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+static void copyFiles(const QString& from, const QStringList& files, const QString& to) {
     const QDir source(from);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                throw Error(QStringLiteral("Nelze vytvořit složku %1").arg(target));
-        } else if (!QFile::copy(path, target)) {
-            throw Error(QStringLiteral("Nelze zkopírovat soubor %1").arg(target));
-        } else {
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-        }
+    const QDir target(to);
+    for (const QString& relative : files) {
+        const QString path = target.filePath(relative);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            throw Error(
+                QStringLiteral("Nelze vytvořit složku %1").arg(QFileInfo(path).absolutePath()));
+        if (!QFile::copy(source.filePath(relative), path))
+            throw Error(QStringLiteral("Nelze zkopírovat soubor %1").arg(path));
+        // Installed templates are read-only; the user's copies are theirs to change.
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
     }
 }
 
@@ -52,13 +52,14 @@ void seedProgramFolder(const QString& programFolder, const QString& templateFold
     const QDir dir(programFolder);
     if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         return;
-    if (!QFileInfo(templateFolder + QStringLiteral("/Zlatkor.ini")).isFile())
-        throw Error(QStringLiteral("Chybí instalační šablona %1").arg(templateFolder));
+    const QStringList files = templateFiles(templateFolder);
     // Copy into a sibling first so a failed first start leaves no half-seeded folder.
     const QString staging = programFolder + QStringLiteral(".seeding");
     QDir(staging).removeRecursively();
     try {
-        copyTree(templateFolder, staging);
+        if (!QDir().mkpath(staging))
+            throw Error(QStringLiteral("Nelze vytvořit složku %1").arg(staging));
+        copyFiles(templateFolder, files, staging);
     } catch (...) {
         QDir(staging).removeRecursively();
         throw;

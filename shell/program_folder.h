@@ -8,10 +8,12 @@ namespace zlatkor {
 // ZLATKOR_HOME, else $XDG_DATA_HOME/Zlatkor (~/.local/share/Zlatkor).
 QString programFolderPath();
 
-// ZLATKOR_TEMPLATE, else the data/ folder beside the program's bin/ folder.
+// ZLATKOR_TEMPLATE, else the installed share/zlatkor/ beside the program's bin/ folder, else
+// the built data/ folder there.
 QString templateFolderPath();
 
-// Copies the template into `programFolder` when that folder is missing or empty;
+// Copies the files the template's manifest lists into `programFolder` when that folder is
+// missing or empty; a template without its manifest or a listed file is refused whole;
 // an existing program folder is never touched. Throws Error when copying fails.
 void seedProgramFolder(const QString& programFolder, const QString& templateFolder);
 

@@ -5,6 +5,7 @@
 #include "data/generator/template_copy.h"
 #include "platform/error.h"
 #include "storage/layouts.h"
+#include "storage/template_manifest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
         copyTree(QDir(source).filePath(QStringLiteral("template")), out);
         writeTables(QDir(source).filePath(QStringLiteral("seed")), out);
         writePictures(out);
+        writeTemplateManifest(out); // last: its presence says the template is whole
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zlatkor_mkdata: %s\n", e.what());
         return 1;
