@@ -14,6 +14,14 @@
 
 namespace zlatkor {
 
+QString TInfoBox::webAddress() {
+    return QStringLiteral(ZLATKOR_HOMEPAGE);
+}
+
+QString TInfoBox::supportMail() {
+    return QStringLiteral(ZLATKOR_SUPPORT_MAIL);
+}
+
 namespace {
 
 void setHint(QWidget* widget, const QString& hint) {
@@ -55,9 +63,9 @@ TInfoBox::TInfoBox(const AppState& state, const ProgramSettings& settings,
     m_winVer = addLabel(QStringLiteral("Windows Verze ") + state.VerzeWindows,
                         QStringLiteral("Verze vytvořená pro Windows|"
                                        "Verze vytvořená pro operační systém Windows"));
-    m_web = addLink(QString(WebAddress).remove(QStringLiteral("https://")), QUrl(WebAddress),
+    m_web = addLink(QUrl(webAddress()).host(), QUrl(webAddress()),
                     QStringLiteral("Webové stránky programu"));
-    m_mail = addLink(SupportMail, QUrl(QStringLiteral("mailto:") + SupportMail),
+    m_mail = addLink(supportMail(), QUrl(QStringLiteral("mailto:") + supportMail()),
                      QStringLiteral("Napsat zprávu podpoře"));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);

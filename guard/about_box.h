@@ -19,9 +19,9 @@ class ProgramSettings;
 class TInfoBox : public QDialog {
     Q_OBJECT
 public:
-    // The project's own web page and support mail.
-    static inline const QString WebAddress = QStringLiteral("https://www.zlatkor.cz");
-    static inline const QString SupportMail = QStringLiteral("podpora@zlatkor.cz");
+    // The project's own web page and support mail, chosen when the program is built.
+    static QString webAddress();
+    static QString supportMail();
 
     // `openLink` opens a web page or a new mail through the desktop.
     TInfoBox(const AppState& state, const ProgramSettings& settings,

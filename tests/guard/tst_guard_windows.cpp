@@ -202,8 +202,8 @@ void TestGuardWindows::aboutBox() {
 void TestGuardWindows::aboutBoxLinks_data() {
     QTest::addColumn<bool>("mail");
     QTest::addColumn<QUrl>("opened");
-    QTest::newRow("web") << false << QUrl(TInfoBox::WebAddress);
-    QTest::newRow("mail") << true << QUrl(QStringLiteral("mailto:") + TInfoBox::SupportMail);
+    QTest::newRow("web") << false << QUrl(TInfoBox::webAddress());
+    QTest::newRow("mail") << true << QUrl(QStringLiteral("mailto:") + TInfoBox::supportMail());
 }
 
 void TestGuardWindows::aboutBoxLinks() {
@@ -215,7 +215,8 @@ void TestGuardWindows::aboutBoxLinks() {
     box.open();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QLabel* label = mail ? box.mailLabel() : box.webLabel();
-    QVERIFY(label->text().contains(mail ? TInfoBox::SupportMail : QStringLiteral("www.")));
+    const QString shown = mail ? TInfoBox::supportMail() : QUrl(TInfoBox::webAddress()).host();
+    QVERIFY2(label->text().contains(shown), qPrintable(label->text()));
     // The link's text is centred in the label.
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
     QCOMPARE(links, QList<QUrl>{opened});
