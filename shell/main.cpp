@@ -10,6 +10,7 @@
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/program_icon.h"
 #include "shell/startup.h"
 
 #include <QDateTime>
@@ -39,6 +40,9 @@ int main(int argc, char* argv[]) {
     since.start();
     zlatkor::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Zlatkor"));
+    // Every window and the desktop's task bar show the installed program's icon and entry.
+    app.setDesktopFileName(QStringLiteral("cz.zlatkor.Zlatkor"));
+    app.setWindowIcon(zlatkor::programIcon());
     zlatkor::installCzechLocale(app);
     zlatkor::LinuxServices platform;
     app.setMessageService(platform.services().messages);

@@ -15,7 +15,6 @@
 #include "shell/main_window_tray.h"
 #include "shell/move_mode.h"
 #include "shell/picture_layer.h"
-#include "shell/program_icon.h"
 #include "shell/start_menu.h"
 #include "widgets/background_layer.h"
 #include "widgets/button_look.h"
@@ -68,7 +67,6 @@ THlavni_Formular::THlavni_Formular(const MainWindowContext& context, QWidget* pa
         m_context.systemTrayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(QStringLiteral("Hlavni_Formular"));
     setWindowTitle(QStringLiteral("Zlatkor"));
-    setWindowIcon(programIcon());
     m_ini.setErrorHandler([](const QString&) {}); // missing keys are applied as they come
     createParts();
     createButtons();

@@ -1,4 +1,4 @@
-// The program's icon, drawn once: a gold coin with the letter Z.
+// The program's icon, the same picture the desktop shows for the installed program.
 #pragma once
 
 #include <QIcon>
