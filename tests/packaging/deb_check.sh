@@ -13,7 +13,8 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 libsql
            libsodium23 qt6-translations-l10n; do
   grep -q "$lib" <<<"$depends" || { echo "Depends lacks $lib: $depends"; exit 1; }
 done
-dpkg-deb -c "$deb" | grep -q '\./usr/share/zlatkor/Zlatkor.ini$' || { echo "no template"; exit 1; }
+contents=$(dpkg-deb -c "$deb")
+grep -q '\./usr/share/zlatkor/Zlatkor.ini$' <<<"$contents" || { echo "no template"; exit 1; }
 dpkg -x "$deb" "$scratch/root"
 "$here/start_fresh.sh" "$scratch/root"
 echo "$(basename "$deb"): Depends: $depends"
