@@ -152,7 +152,7 @@ void TForm1::buildUi() {
     m_ui->summary = new QPlainTextEdit(this);
     m_ui->summary->setObjectName(QStringLiteral("Prehled"));
     m_ui->summary->setReadOnly(true);
-    m_ui->summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_ui->summary->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     summaryLabel->setBuddy(m_ui->summary);
     body->addWidget(summaryLabel);
     body->addWidget(m_ui->summary, 1);
@@ -181,7 +181,7 @@ void TForm1::buildUi() {
     setTabOrder(m_ui->fresh.button, m_ui->convert);
     setTabOrder(m_ui->convert, m_ui->cancel);
     setTabOrder(m_ui->cancel, m_ui->summary);
-    resize(640, 480);
+    resize(720, 480);
 }
 
 QPushButton* TForm1::AOLButton1() const { return m_ui->old.button; }

@@ -1,33 +1,20 @@
 // The window "Převod dat": its controls, the folder choice with its labels and blinking, the
 // conversion with its messages and summary, and "Storno".
 #include "converter/converter_window.h"
-#include "converter/folder_chooser.h"
 #include "converter/module/conversion_texts.h"
 #include "tests/converter/conversion_fixture.h"
+#include "tests/converter/fake_folder_chooser.h"
 #include "tests/support/fake_message_service.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QQueue>
 #include <QTest>
 
 using namespace zlatkor;
 using namespace zlatkor::test;
 
 namespace {
-
-class FakeFolderChooser : public FolderChooser {
-public:
-    QString chooseFolder(QWidget*, const QString& title, const QString& proposed) override {
-        titles << title;
-        proposals << proposed;
-        return answers.isEmpty() ? QString() : answers.dequeue();
-    }
-    QQueue<QString> answers; // an empty answer is a cancel
-    QStringList titles;
-    QStringList proposals;
-};
 
 struct Window {
     FakeMessageService messages;
