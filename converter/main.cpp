@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
         return runConverterCommandLine(parsed, out);
     }
     QApplication app(argc, argv);
-    WidgetMessageService messages(TDotaz::Opening::Immediate);
+    WidgetMessageService messages(TDotaz::Opening::Immediate, QStringLiteral("Převod dat"));
     DialogFolderChooser chooser;
     // The new installation is the program folder Zlatkor uses when started as usual.
     const QString newInstallation = qEnvironmentVariable(
