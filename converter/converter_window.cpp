@@ -62,38 +62,15 @@ private:
 
 } // namespace
 
-// One installation: its button, folder label, "Složka s daty:" label and data-folder label.
-struct TForm1::Row {
-    QPushButton* button = nullptr;
-    QLabel* folder = nullptr;
-    QLabel* dataOk = nullptr;
-    QLabel* dataFolder = nullptr;
-    QTimer* blinker = nullptr;
-    QString chosen;   // empty until a folder is chosen
-    QString proposed; // where the dialog opens
-    bool red = false;
-};
-
-struct TForm1::Ui {
-    Row old;
-    Row fresh;
-    QPushButton* convert = nullptr;
-    QPushButton* cancel = nullptr;
-    QPlainTextEdit* summary = nullptr;
-};
-
 TForm1::TForm1(MessageService& messages, FolderChooser& chooser, ReplaceQuestion& question,
                const QString& proposedOld, const QString& proposedNew, QWidget* parent)
-    : QWidget(parent), m_messages(messages), m_chooser(chooser), m_question(question),
-      m_ui(std::make_unique<Ui>()) {
+    : QWidget(parent), m_messages(messages), m_chooser(chooser), m_question(question) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(title());
-    m_ui->old.proposed = proposedOld;
-    m_ui->fresh.proposed = proposedNew;
+    m_ui.old.proposed = proposedOld;
+    m_ui.fresh.proposed = proposedNew;
     buildUi();
 }
-
-TForm1::~TForm1() = default;
 
 QString TForm1::title() {
     return QStringLiteral("Převod dat Zlatkor 2001 pro náhled ve Zlatkor 2002");
@@ -141,71 +118,59 @@ void TForm1::buildUi() {
         row.blinker->setInterval(BlinkMs);
         body->addWidget(box);
     };
-    makeRow(m_ui->old, QStringLiteral("&Vybrat složku Zlatkor 2001"), QStringLiteral("Dat1OK"),
+    makeRow(m_ui.old, QStringLiteral("&Vybrat složku Zlatkor 2001"), QStringLiteral("Dat1OK"),
             QStringLiteral("Dir2001"), QStringLiteral("Dir2001Data"));
-    makeRow(m_ui->fresh, QStringLiteral("V&ybrat složku Zlatkor 2002"), QStringLiteral("Dat2OK"),
+    makeRow(m_ui.fresh, QStringLiteral("V&ybrat složku Zlatkor 2002"), QStringLiteral("Dat2OK"),
             QStringLiteral("Dir2002"), QStringLiteral("Dir2002Data"));
-    m_ui->old.button->setObjectName(QStringLiteral("AOLButton1"));
-    m_ui->fresh.button->setObjectName(QStringLiteral("AOLButton2"));
+    m_ui.old.button->setObjectName(QStringLiteral("AOLButton1"));
+    m_ui.fresh.button->setObjectName(QStringLiteral("AOLButton2"));
 
     auto* summaryLabel = new QLabel(QStringLiteral("&Průběh převodu:"), this);
-    m_ui->summary = new QPlainTextEdit(this);
-    m_ui->summary->setObjectName(QStringLiteral("Prehled"));
-    m_ui->summary->setReadOnly(true);
-    m_ui->summary->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    summaryLabel->setBuddy(m_ui->summary);
+    m_ui.summary = new QPlainTextEdit(this);
+    m_ui.summary->setObjectName(QStringLiteral("Prehled"));
+    m_ui.summary->setReadOnly(true);
+    m_ui.summary->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    summaryLabel->setBuddy(m_ui.summary);
     body->addWidget(summaryLabel);
-    body->addWidget(m_ui->summary, 1);
+    body->addWidget(m_ui.summary, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_ui->convert = new QPushButton(QStringLiteral("P&řevést data"), this);
-    m_ui->convert->setObjectName(QStringLiteral("AOLButton3"));
-    m_ui->cancel = new QPushButton(QStringLiteral("&Storno"), this);
-    m_ui->cancel->setObjectName(QStringLiteral("AOLButton4"));
-    for (QPushButton* button : {m_ui->convert, m_ui->cancel}) {
+    m_ui.convert = new QPushButton(QStringLiteral("P&řevést data"), this);
+    m_ui.convert->setObjectName(QStringLiteral("AOLButton3"));
+    m_ui.cancel = new QPushButton(QStringLiteral("&Storno"), this);
+    m_ui.cancel->setObjectName(QStringLiteral("AOLButton4"));
+    for (QPushButton* button : {m_ui.convert, m_ui.cancel}) {
         button->setMinimumWidth(120);
         buttons->addWidget(button);
     }
     body->addLayout(buttons);
 
-    connect(m_ui->old.button, &QPushButton::clicked, this, &TForm1::AOLButton1Click);
-    connect(m_ui->fresh.button, &QPushButton::clicked, this, &TForm1::AOLButton2Click);
-    connect(m_ui->convert, &QPushButton::clicked, this, &TForm1::AOLButton3Click);
-    connect(m_ui->cancel, &QPushButton::clicked, this, &TForm1::AOLButton4Click);
-    connect(m_ui->old.blinker, &QTimer::timeout, this, [this] { blink(m_ui->old); });
-    connect(m_ui->fresh.blinker, &QTimer::timeout, this, [this] { blink(m_ui->fresh); });
+    connect(m_ui.old.button, &QPushButton::clicked, this, &TForm1::AOLButton1Click);
+    connect(m_ui.fresh.button, &QPushButton::clicked, this, &TForm1::AOLButton2Click);
+    connect(m_ui.convert, &QPushButton::clicked, this, &TForm1::AOLButton3Click);
+    connect(m_ui.cancel, &QPushButton::clicked, this, &TForm1::AOLButton4Click);
+    connect(m_ui.old.blinker, &QTimer::timeout, this, [this] { blink(m_ui.old); });
+    connect(m_ui.fresh.blinker, &QTimer::timeout, this, [this] { blink(m_ui.fresh); });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TForm1::AOLButton4Click);
 
-    setTabOrder(m_ui->old.button, m_ui->fresh.button);
-    setTabOrder(m_ui->fresh.button, m_ui->convert);
-    setTabOrder(m_ui->convert, m_ui->cancel);
-    setTabOrder(m_ui->cancel, m_ui->summary);
+    setTabOrder(m_ui.old.button, m_ui.fresh.button);
+    setTabOrder(m_ui.fresh.button, m_ui.convert);
+    setTabOrder(m_ui.convert, m_ui.cancel);
+    setTabOrder(m_ui.cancel, m_ui.summary);
     resize(720, 480);
 }
 
-QPushButton* TForm1::AOLButton1() const { return m_ui->old.button; }
-QPushButton* TForm1::AOLButton2() const { return m_ui->fresh.button; }
-QPushButton* TForm1::AOLButton3() const { return m_ui->convert; }
-QPushButton* TForm1::AOLButton4() const { return m_ui->cancel; }
-QLabel* TForm1::Dir2001() const { return m_ui->old.folder; }
-QLabel* TForm1::Dat1OK() const { return m_ui->old.dataOk; }
-QLabel* TForm1::Dir2001Data() const { return m_ui->old.dataFolder; }
-QLabel* TForm1::Dir2002() const { return m_ui->fresh.folder; }
-QLabel* TForm1::Dat2OK() const { return m_ui->fresh.dataOk; }
-QLabel* TForm1::Dir2002Data() const { return m_ui->fresh.dataFolder; }
-QPlainTextEdit* TForm1::Prehled() const { return m_ui->summary; }
-
 bool TForm1::isBlinking(int installation) const {
-    return (installation == 1 ? m_ui->old : m_ui->fresh).blinker->isActive();
+    return (installation == 1 ? m_ui.old : m_ui.fresh).blinker->isActive();
 }
 
 void TForm1::AOLButton1Click() {
-    chooseFolder(m_ui->old, QStringLiteral("Vyberte složku kde se nachází Zlatkor 2001"));
+    chooseFolder(m_ui.old, QStringLiteral("Vyberte složku kde se nachází Zlatkor 2001"));
 }
 
 void TForm1::AOLButton2Click() {
-    chooseFolder(m_ui->fresh, QStringLiteral("Vyberte složku kde se nachází Zlatkor 2002"));
+    chooseFolder(m_ui.fresh, QStringLiteral("Vyberte složku kde se nachází Zlatkor 2002"));
 }
 
 void TForm1::chooseFolder(Row& row, const QString& dialogTitle) {
@@ -229,16 +194,16 @@ void TForm1::blink(Row& row) {
 }
 
 void TForm1::AOLButton3Click() {
-    m_ui->summary->clear();
+    m_ui.summary->clear();
     BusyCursor busy;
     IdleWhileAsking idle(busy, m_messages, m_question);
     DataConversion conversion(idle, idle);
     conversion.setProgress([this, &busy](const QString& line) {
         busy.set(true);
-        m_ui->summary->appendPlainText(line);
-        m_ui->summary->repaint();
+        m_ui.summary->appendPlainText(line);
+        m_ui.summary->repaint();
     });
-    conversion.convert(m_ui->old.chosen, m_ui->fresh.chosen);
+    conversion.convert(m_ui.old.chosen, m_ui.fresh.chosen);
 }
 
 void TForm1::AOLButton4Click() {

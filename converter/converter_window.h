@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -22,24 +21,23 @@ public:
     // folders the choice dialogs open at first.
     TForm1(MessageService& messages, FolderChooser& chooser, ReplaceQuestion& question,
            const QString& proposedOld, const QString& proposedNew, QWidget* parent = nullptr);
-    ~TForm1() override;
 
-    static QString title();   // "Převod dat Zlatkor 2001 pro náhled ve Zlatkor 2002"
-    static QString heading(); // "Převod dat: Zlatkor 2001 --> Zlatkor 2002"
+    static QString title();     // "Převod dat Zlatkor 2001 pro náhled ve Zlatkor 2002"
+    static QString heading();   // "Převod dat: Zlatkor 2001 --> Zlatkor 2002"
     static QString notChosen(); // "..."
 
-    QPushButton* AOLButton1() const;
-    QPushButton* AOLButton2() const;
-    QPushButton* AOLButton3() const;
-    QPushButton* AOLButton4() const;
-    QLabel* Dir2001() const;
-    QLabel* Dat1OK() const;
-    QLabel* Dir2001Data() const;
-    QLabel* Dir2002() const;
-    QLabel* Dat2OK() const;
-    QLabel* Dir2002Data() const;
-    QPlainTextEdit* Prehled() const; // the summary of the last conversion
-    bool isBlinking(int installation) const; // 1 for the old, 2 for the new
+    QPushButton* AOLButton1() const { return m_ui.old.button; }
+    QPushButton* AOLButton2() const { return m_ui.fresh.button; }
+    QPushButton* AOLButton3() const { return m_ui.convert; }
+    QPushButton* AOLButton4() const { return m_ui.cancel; }
+    QLabel* Dir2001() const { return m_ui.old.folder; }
+    QLabel* Dat1OK() const { return m_ui.old.dataOk; }
+    QLabel* Dir2001Data() const { return m_ui.old.dataFolder; }
+    QLabel* Dir2002() const { return m_ui.fresh.folder; }
+    QLabel* Dat2OK() const { return m_ui.fresh.dataOk; }
+    QLabel* Dir2002Data() const { return m_ui.fresh.dataFolder; }
+    QPlainTextEdit* Prehled() const { return m_ui.summary; } // the last conversion's summary
+    bool isBlinking(int installation) const;                 // 1 for the old, 2 for the new
 
     void AOLButton1Click();
     void AOLButton2Click();
@@ -47,8 +45,24 @@ public:
     void AOLButton4Click();
 
 private:
-    struct Row;
-    struct Ui;
+    // One installation: its button, folder label, "Složka s daty:" label and data-folder label.
+    struct Row {
+        QPushButton* button = nullptr;
+        QLabel* folder = nullptr;
+        QLabel* dataOk = nullptr;
+        QLabel* dataFolder = nullptr;
+        QTimer* blinker = nullptr;
+        QString chosen;   // empty until a folder is chosen
+        QString proposed; // where the dialog opens
+        bool red = false;
+    };
+    struct Ui {
+        Row old;
+        Row fresh;
+        QPushButton* convert = nullptr;
+        QPushButton* cancel = nullptr;
+        QPlainTextEdit* summary = nullptr;
+    };
     void buildUi();
     void chooseFolder(Row& row, const QString& dialogTitle);
     void blink(Row& row);
@@ -56,7 +70,7 @@ private:
     MessageService& m_messages;
     FolderChooser& m_chooser;
     ReplaceQuestion& m_question;
-    std::unique_ptr<Ui> m_ui;
+    Ui m_ui;
 };
 
 } // namespace zlatkor

@@ -5,13 +5,13 @@
 
 namespace zlatkor::conversion {
 
-QString notChosenMessage();                          // "Není nastaven adresář"
-QString sameFoldersMessage();                        // "Adresáře jsou totožné ! …"
-QString nothingToScanMessage();                      // "Nepodařilo se naskanovat …"
+QString notChosenMessage();                           // "Není nastaven adresář"
+QString sameFoldersMessage();                         // "Adresáře jsou totožné ! …"
+QString nothingToScanMessage();                       // "Nepodařilo se naskanovat …"
 QString cannotCreateMessage(const QString& shownNew); // "Nelze vytvořit adresář: …"
-QString successMessage();                            // "Převod byl proveden. …"
-QString failureMessage();                            // "Nepodařilo se zkopírovat soubory !"
-QString noDataFolderMessage();                       // "Chyba: Cesta k datům nenalezena"
+QString successMessage();                             // "Převod byl proveden. …"
+QString failureMessage();                             // "Nepodařilo se zkopírovat soubory !"
+QString noDataFolderMessage();                        // "Chyba: Cesta k datům nenalezena"
 
 // A path as the window shows it: with "\" between its parts.
 QString shownPath(const QString& path);

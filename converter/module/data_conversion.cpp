@@ -169,10 +169,10 @@ bool DataConversion::bringOne(const Source& source, const QString& target) {
         source.paradox ? targetTableFor(oldName) : TargetTable{oldName, nullptr};
     const QString folder =
         source.relativeFolder.isEmpty() ? target : QDir(target).filePath(source.relativeFolder);
-    const QString shownName = source.relativeFolder.isEmpty()
-                                  ? table.fileName
-                                  : conversion::shownPath(source.relativeFolder) +
-                                        QLatin1Char('\\') + table.fileName;
+    const QString shownName =
+        source.relativeFolder.isEmpty()
+            ? table.fileName
+            : conversion::shownPath(source.relativeFolder) + QLatin1Char('\\') + table.fileName;
     if (!QDir().mkpath(folder)) {
         report(QStringLiteral("%1 – složku nelze vytvořit").arg(shownName));
         return false;

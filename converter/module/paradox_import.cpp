@@ -19,24 +19,42 @@ constexpr qint64 OrderGap = 1024; // as the engine spaces the delivered rows
 
 std::optional<FieldType> ourType(quint8 type) {
     switch (type) {
-    case paradox::Alpha: return FieldType::Text;
-    case paradox::Date: return FieldType::Date;
-    case paradox::Short: return FieldType::Short;
-    case paradox::Long: return FieldType::Long;
-    case paradox::Money: return FieldType::Money;
-    case paradox::Number: return FieldType::Number;
-    case paradox::Logical: return FieldType::Logical;
-    case paradox::Memo: return FieldType::Memo;
-    case paradox::Binary: return FieldType::Binary;
-    case paradox::FormattedMemo: return FieldType::FormattedMemo;
-    case paradox::Ole: return FieldType::Ole;
-    case paradox::Graphic: return FieldType::Graphic;
-    case paradox::Time: return FieldType::Time;
-    case paradox::Timestamp: return FieldType::Timestamp;
-    case paradox::Autoincrement: return FieldType::Autoincrement;
-    case paradox::Bcd: return FieldType::Bcd;
-    case paradox::Bytes: return FieldType::Bytes;
-    default: return std::nullopt;
+    case paradox::Alpha:
+        return FieldType::Text;
+    case paradox::Date:
+        return FieldType::Date;
+    case paradox::Short:
+        return FieldType::Short;
+    case paradox::Long:
+        return FieldType::Long;
+    case paradox::Money:
+        return FieldType::Money;
+    case paradox::Number:
+        return FieldType::Number;
+    case paradox::Logical:
+        return FieldType::Logical;
+    case paradox::Memo:
+        return FieldType::Memo;
+    case paradox::Binary:
+        return FieldType::Binary;
+    case paradox::FormattedMemo:
+        return FieldType::FormattedMemo;
+    case paradox::Ole:
+        return FieldType::Ole;
+    case paradox::Graphic:
+        return FieldType::Graphic;
+    case paradox::Time:
+        return FieldType::Time;
+    case paradox::Timestamp:
+        return FieldType::Timestamp;
+    case paradox::Autoincrement:
+        return FieldType::Autoincrement;
+    case paradox::Bcd:
+        return FieldType::Bcd;
+    case paradox::Bytes:
+        return FieldType::Bytes;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -192,8 +210,8 @@ ImportResult importParadoxTable(const paradox::TableData& data, const TableLayou
                                 .arg(unreadable.at(t));
     }
     if (!data.codePageKnown)
-        result.notes << QStringLiteral("kódová stránka %1 neznámá, text čten jako 1250")
-                            .arg(data.codePage);
+        result.notes
+            << QStringLiteral("kódová stránka %1 neznámá, text čten jako 1250").arg(data.codePage);
     return result;
 }
 

@@ -26,9 +26,9 @@ constexpr int Encryption1At = 0x25;
 constexpr int VersionAt = 0x39;
 constexpr int Encryption2At = 0x5C;
 constexpr int CodePageAt = 0x6A;
-constexpr int BaseHeader = 0x58;  // fields follow here up to version 4.0
-constexpr int DataHeader = 0x78;  // and here from 4.0 on, after the data header
-constexpr int BlockHeader = 6;    // next block, previous block, offset of the last record
+constexpr int BaseHeader = 0x58; // fields follow here up to version 4.0
+constexpr int DataHeader = 0x78; // and here from 4.0 on, after the data header
+constexpr int BlockHeader = 6;   // next block, previous block, offset of the last record
 constexpr int BcdWidth = 17;
 constexpr quint32 NotEncrypted = 0xFF00FF00u; // what version 3 files carry when open
 
@@ -45,9 +45,23 @@ bool isDataFile(quint8 type) {
 
 bool knownType(quint8 type) {
     switch (type) {
-    case Alpha: case Date: case Short: case Long: case Money: case Number: case Logical:
-    case Memo: case Binary: case FormattedMemo: case Ole: case Graphic: case Time:
-    case Timestamp: case Autoincrement: case Bcd: case Bytes:
+    case Alpha:
+    case Date:
+    case Short:
+    case Long:
+    case Money:
+    case Number:
+    case Logical:
+    case Memo:
+    case Binary:
+    case FormattedMemo:
+    case Ole:
+    case Graphic:
+    case Time:
+    case Timestamp:
+    case Autoincrement:
+    case Bcd:
+    case Bytes:
         return true;
     default:
         return false;
@@ -232,7 +246,8 @@ private:
             if (records > perBlock)
                 damaged(QStringLiteral("porušený blok %1").arg(block));
             for (int r = 0; r < records; ++r)
-                readRecord(m_bytes.constData() + at + BlockHeader + qint64(r) * m_header.recordSize);
+                readRecord(m_bytes.constData() + at + BlockHeader +
+                           qint64(r) * m_header.recordSize);
             previous = block;
             block = next;
         }
@@ -365,8 +380,8 @@ FileKind fileKind(const QByteArray& head) {
     const int version = quint8(head.at(VersionAt));
     const bool blockOk = blockKb == 1 || blockKb == 2 || blockKb == 3 || blockKb == 4 ||
                          blockKb == 8 || blockKb == 16 || blockKb == 32;
-    if (recordSize == 0 || headerSize < BaseHeader || type > 8 ||
-        !blockOk || version < 3 || version > 12)
+    if (recordSize == 0 || headerSize < BaseHeader || type > 8 || !blockOk || version < 3 ||
+        version > 12)
         return FileKind::NotParadox;
     if (!isDataFile(type))
         return FileKind::Index;

@@ -83,8 +83,8 @@ qint64 days(const QDate& date) {
 }
 
 bool isBlob(quint8 type) {
-    return type == px::Memo || type == px::Binary || type == px::FormattedMemo ||
-           type == px::Ole || type == px::Graphic;
+    return type == px::Memo || type == px::Binary || type == px::FormattedMemo || type == px::Ole ||
+           type == px::Graphic;
 }
 
 int widthOf(const ParadoxField& field) {
@@ -169,20 +169,28 @@ QByteArray fieldBytes(const ParadoxField& field, const QVariant& value, MemoWrit
         std::memcpy(out.data(), text.constData(), size_t(text.size()));
         return out;
     }
-    case px::Date: return integerBytes(days(value.toDate()), 4);
-    case px::Short: return integerBytes(value.toLongLong(), 2);
+    case px::Date:
+        return integerBytes(days(value.toDate()), 4);
+    case px::Short:
+        return integerBytes(value.toLongLong(), 2);
     case px::Long:
-    case px::Autoincrement: return integerBytes(value.toLongLong(), 4);
+    case px::Autoincrement:
+        return integerBytes(value.toLongLong(), 4);
     case px::Money:
-    case px::Number: return doubleBytes(value.toDouble());
-    case px::Logical: out[0] = char(value.toBool() ? 0x81 : 0x80); return out;
-    case px::Time: return integerBytes(value.toTime().msecsSinceStartOfDay(), 4);
+    case px::Number:
+        return doubleBytes(value.toDouble());
+    case px::Logical:
+        out[0] = char(value.toBool() ? 0x81 : 0x80);
+        return out;
+    case px::Time:
+        return integerBytes(value.toTime().msecsSinceStartOfDay(), 4);
     case px::Timestamp: {
         const QDateTime stamp = value.toDateTime();
         return doubleBytes(double(days(stamp.date())) * 86400000.0 +
                            stamp.time().msecsSinceStartOfDay());
     }
-    case px::Bcd: return bcdBytes(value.toString(), field.size);
+    case px::Bcd:
+        return bcdBytes(value.toString(), field.size);
     case px::Bytes: {
         const QByteArray raw = value.toByteArray().left(width);
         std::memcpy(out.data(), raw.constData(), size_t(raw.size()));
@@ -288,8 +296,8 @@ void saveParadoxTable(const QString& dbPath, const ParadoxFiles& files) {
     if (files.mb.isEmpty())
         return;
     const QFileInfo info(dbPath);
-    const QString suffix = info.suffix() == info.suffix().toUpper() ? QStringLiteral(".MB")
-                                                                    : QStringLiteral(".mb");
+    const QString suffix =
+        info.suffix() == info.suffix().toUpper() ? QStringLiteral(".MB") : QStringLiteral(".mb");
     QFile mb(info.dir().filePath(info.completeBaseName() + suffix));
     if (!mb.open(QIODevice::WriteOnly) || mb.write(files.mb) != files.mb.size())
         qFatal("cannot write the memo file of %s", qPrintable(dbPath));

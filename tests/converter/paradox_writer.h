@@ -16,10 +16,10 @@ struct ParadoxField {
 
 struct ParadoxOptions {
     int blockKb = 2;
-    int version = 12;     // 12 writes a 261-byte table name, older ones 79 bytes
+    int version = 12; // 12 writes a 261-byte table name, older ones 79 bytes
     int codePage = 1250;
     quint32 encryption = 0;
-    int rowsPerBlock = 0;     // 0: as many as a block holds
+    int rowsPerBlock = 0;       // 0: as many as a block holds
     bool reversedBlocks = true; // blocks lie in the file in the opposite order of their list
 };
 

@@ -36,11 +36,11 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::newRow("none: the window") << QStringList{} << false << true << false;
         QTest::newRow("both") << QStringList{"--from", "a", "--to", "b"} << true << true << false;
-        QTest::newRow("yes first") << QStringList{"--yes", "--to", "b", "--from", "a"} << true
-                                   << true << true;
+        QTest::newRow("yes first")
+            << QStringList{"--yes", "--to", "b", "--from", "a"} << true << true << true;
         QTest::newRow("no --to") << QStringList{"--from", "a"} << true << false << false;
-        QTest::newRow("value missing") << QStringList{"--from", "a", "--to"} << true << false
-                                       << false;
+        QTest::newRow("value missing")
+            << QStringList{"--from", "a", "--to"} << true << false << false;
         QTest::newRow("unknown") << QStringList{"--from", "a", "--to", "b", "-y"} << true << false
                                  << false;
     }
@@ -68,9 +68,9 @@ private slots:
         QCOMPARE(first.text, QStringLiteral("Leden.db – převedena tabulka Paradox „Leden.db“, "
                                             "2 řádky\n") +
                                  conversion::successMessage() + QLatin1Char('\n'));
-        const QString warning = conversion::cannotCreateMessage(
-                                    conversion::shownPath(fixture.newFolder())) +
-                                QLatin1Char('\n');
+        const QString warning =
+            conversion::cannotCreateMessage(conversion::shownPath(fixture.newFolder())) +
+            QLatin1Char('\n');
         const Output kept = run(both);
         QCOMPARE(kept.code, 0);
         QCOMPARE(kept.text, warning + QStringLiteral("Leden.db – ponechán dosavadní soubor\n") +

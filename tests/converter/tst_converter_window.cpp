@@ -41,8 +41,8 @@ private slots:
         QCOMPARE(caption(w.form.AOLButton2()), QStringLiteral("Vybrat složku Zlatkor 2002"));
         QCOMPARE(caption(w.form.AOLButton3()), QStringLiteral("Převést data"));
         QCOMPARE(caption(w.form.AOLButton4()), QStringLiteral("Storno"));
-        for (QLabel* label : {w.form.Dir2001(), w.form.Dir2001Data(), w.form.Dir2002(),
-                              w.form.Dir2002Data()})
+        for (QLabel* label :
+             {w.form.Dir2001(), w.form.Dir2001Data(), w.form.Dir2002(), w.form.Dir2002Data()})
             QCOMPARE(label->text(), QStringLiteral("..."));
         QCOMPARE(w.form.Dat1OK()->text(), QStringLiteral("Složka s daty:"));
         QCOMPARE(w.form.Dat2OK()->text(), QStringLiteral("Složka s daty:"));

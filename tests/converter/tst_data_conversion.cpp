@@ -45,13 +45,17 @@ private slots:
         QTest::addColumn<QString>("newFolder");
         QTest::addColumn<bool>("withData");
         QTest::addColumn<QString>("message");
-        QTest::newRow("old not chosen") << "" << "new" << true << conversion::notChosenMessage();
-        QTest::newRow("new not chosen") << "old" << "" << true << conversion::notChosenMessage();
-        QTest::newRow("same folder") << "old" << "old" << true << conversion::sameFoldersMessage();
+        QTest::newRow("old not chosen") << ""
+                                        << "new" << true << conversion::notChosenMessage();
+        QTest::newRow("new not chosen") << "old"
+                                        << "" << true << conversion::notChosenMessage();
+        QTest::newRow("same folder") << "old"
+                                     << "old" << true << conversion::sameFoldersMessage();
         QTest::newRow("same folder, other spelling")
-            << "old" << "old/." << true << conversion::sameFoldersMessage();
-        QTest::newRow("empty Data") << "old" << "new" << false
-                                    << conversion::nothingToScanMessage();
+            << "old"
+            << "old/." << true << conversion::sameFoldersMessage();
+        QTest::newRow("empty Data") << "old"
+                                    << "new" << false << conversion::nothingToScanMessage();
     }
     void checksInOrder() {
         QFETCH(QString, oldFolder);
@@ -111,7 +115,8 @@ private slots:
         table.close();
         Run run;
         run.convert(fixture.oldFolder(), fixture.newFolder());
-        QCOMPARE(run.summary, QStringList{QStringLiteral("Unor.db – zkopírována tabulka, 3 řádky")});
+        QCOMPARE(run.summary,
+                 QStringList{QStringLiteral("Unor.db – zkopírována tabulka, 3 řádky")});
     }
 
     void secondConversionAsksBeforeReplacing_data() {
@@ -119,12 +124,12 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QStringList>("replaced");
         using A = ReplaceAnswer;
-        QTest::newRow("yes, no, yes") << QList<A>{A::Yes, A::No, A::Yes}
-                                      << QStringList{"a.txt", "b.txt", "c.txt"}
-                                      << QStringList{"a.txt", "c.txt"};
-        QTest::newRow("no, then all") << QList<A>{A::No, A::YesToAll}
-                                      << QStringList{"a.txt", "b.txt"}
-                                      << QStringList{"b.txt", "c.txt"};
+        QTest::newRow("yes, no, yes")
+            << QList<A>{A::Yes, A::No, A::Yes} << QStringList{"a.txt", "b.txt", "c.txt"}
+            << QStringList{"a.txt", "c.txt"};
+        QTest::newRow("no, then all")
+            << QList<A>{A::No, A::YesToAll} << QStringList{"a.txt", "b.txt"}
+            << QStringList{"b.txt", "c.txt"};
         QTest::newRow("none") << QList<A>{A::NoToAll} << QStringList{"a.txt"} << QStringList{};
     }
     void secondConversionAsksBeforeReplacing() {
@@ -157,7 +162,8 @@ private slots:
             QCOMPARE(fixture.readTarget(file),
                      QByteArray(replaced.contains(file) ? "second" : "first"));
             if (!replaced.contains(file))
-                QVERIFY(summaryHas(second.summary, file + QStringLiteral(" – ponechán dosavadní soubor")));
+                QVERIFY(summaryHas(second.summary,
+                                   file + QStringLiteral(" – ponechán dosavadní soubor")));
         }
     }
 
@@ -187,8 +193,9 @@ private slots:
                  QStringList({QStringLiteral("Leden.db"), QStringLiteral("Zaznam010.db")}));
         QCOMPARE(run.summary.first(),
                  QStringLiteral("Leden.db – převedena tabulka Paradox „LEDEN.DB“, 10 řádků"));
-        QVERIFY(summaryHas(run.summary, QStringLiteral(
-                                            "Zaznam010.db – převedena tabulka Paradox „zaznam010.db“, 1 řádek")));
+        QVERIFY(summaryHas(
+            run.summary,
+            QStringLiteral("Zaznam010.db – převedena tabulka Paradox „zaznam010.db“, 1 řádek")));
         Table table;
         table.open(fixture.target(), QStringLiteral("Leden.db"), &ledgerLayout());
         const QVector<QVector<QVariant>> rows = fixtureLedgerRows(10);
@@ -276,8 +283,10 @@ private slots:
         Run run;
         run.convert(fixture.oldFolder(), fixture.newFolder());
         QVERIFY(run.done);
-        QVERIFY(summaryHas(run.summary, QStringLiteral("    pole „Navic“ tabulka nemá, vynecháno")));
-        QVERIFY(summaryHas(run.summary, QStringLiteral("    pole „Datum“ je jiného druhu, vynecháno")));
+        QVERIFY(
+            summaryHas(run.summary, QStringLiteral("    pole „Navic“ tabulka nemá, vynecháno")));
+        QVERIFY(
+            summaryHas(run.summary, QStringLiteral("    pole „Datum“ je jiného druhu, vynecháno")));
         QVERIFY(summaryHas(run.summary,
                            QStringLiteral("    pole „Cena“ v souboru chybí, zůstává prázdné")));
         Table t;
@@ -377,8 +386,8 @@ private slots:
                 tables << line;
         }
         QCOMPARE(tables, expected);
-        QVERIFY(summaryHas(run.summary,
-                           QStringLiteral("    pole „C“: 3 nečitelných hodnot ponecháno prázdných")));
+        QVERIFY(summaryHas(
+            run.summary, QStringLiteral("    pole „C“: 3 nečitelných hodnot ponecháno prázdných")));
         Table memo;
         memo.open(fixture.target(), QStringLiteral("memo.db"), nullptr);
         QCOMPARE(memo.asString(QStringLiteral("MEMO")).size(), 555);

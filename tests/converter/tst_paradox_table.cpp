@@ -42,7 +42,8 @@ QVector<QVector<QVariant>> ledgerRows(int count) {
         row[12] = QDate(1999, 12, 31);
         row[13] = QTime(23, 59, 58);
         row[14] = QDateTime(QDate(2001, 5, 6), QTime(7, 8, 9));
-        row[15] = i % 2 ? QStringLiteral("krátká") : QStringLiteral("dlouhá poznámka ").repeated(20);
+        row[15] =
+            i % 2 ? QStringLiteral("krátká") : QStringLiteral("dlouhá poznámka ").repeated(20);
         row[16] = QStringLiteral("formátovaná");
         row[19] = i % 2 == 0;
         row[20] = qint64(i + 10);
@@ -98,8 +99,8 @@ private slots:
         const paradox::TableData date7 = read("date7.db");
         QCOMPARE(column(date7, 0), QVariantList({QDate(2018, 1, 1), QDate(2018, 2, 1),
                                                  QDate(2018, 1, 2), null, QDate(2018, 1, 1)}));
-        QCOMPARE(column(date7, 1), QVariantList({QTime(10, 0), QTime(10, 30), QTime(9, 25, 25),
-                                                 QTime(10, 0), null}));
+        QCOMPARE(column(date7, 1),
+                 QVariantList({QTime(10, 0), QTime(10, 30), QTime(9, 25, 25), QTime(10, 0), null}));
         QCOMPARE(column(read("time.db"), 0), QVariantList({QTime(1, 0, 1), null, QTime(3, 0, 3)}));
         QCOMPARE(column(read("timestamp.db"), 0),
                  QVariantList({null, QDateTime(QDate(2020, 2, 1), QTime(1, 0, 1))}));
@@ -114,21 +115,25 @@ private slots:
         QCOMPARE(bcd.unreadable, QVector<int>({0, 0, 3})); // digits that are not decimal
         const QByteArray bytes = column(read("bytes.db"), 0).at(0).toByteArray();
         QCOMPARE(bytes.size(), 255);
-        QCOMPARE(bytes.left(7), QByteArray("1\0" "2\0" "3\0\0", 7));
+        QCOMPARE(bytes.left(7), QByteArray("1\0"
+                                           "2\0"
+                                           "3\0\0",
+                                           7));
     }
 
     void sampleMemos() {
         SKIP_WITHOUT_PARADOX_SAMPLES();
         const QString line = QStringLiteral("01234567890").repeated(10);
-        const paradox::TableData memo = paradox::readTable(paradoxSample(QStringLiteral("memo.db")));
+        const paradox::TableData memo =
+            paradox::readTable(paradoxSample(QStringLiteral("memo.db")));
         QCOMPARE(memo.fields.at(1).name, QStringLiteral("MEMO"));
         QCOMPARE(memo.fields.at(1).width, 250);
         QCOMPARE(column(memo, 1), QVariantList({(line + QLatin1Char('\n')).repeated(5),
                                                 QStringLiteral("01234567890\n")}));
         const paradox::TableData formatted =
             paradox::readTable(paradoxSample(QStringLiteral("fmemo.db")));
-        QCOMPARE(column(formatted, 1),
-                 QVariantList({QStringLiteral("123"), (line + QStringLiteral("\r\n")).repeated(5)}));
+        QCOMPARE(column(formatted, 1), QVariantList({QStringLiteral("123"),
+                                                     (line + QStringLiteral("\r\n")).repeated(5)}));
         QCOMPARE(formatted.codePage, 850);
     }
 
@@ -196,24 +201,24 @@ private slots:
             return std::function<void(const QString&)>(
                 [change](const QString& path) { rewrite(path, change); });
         };
-        QTest::newRow("truncated") << bytes([](QByteArray& b) { b.chop(100); })
-                                   << Reason::Damaged << damaged.arg("soubor je zkrácený");
+        QTest::newRow("truncated") << bytes([](QByteArray& b) { b.chop(100); }) << Reason::Damaged
+                                   << damaged.arg("soubor je zkrácený");
         QTest::newRow("block list loops") << bytes([](QByteArray& b) {
             const int header = qFromLittleEndian<quint16>(b.constData() + 2);
             const int last = qFromLittleEndian<quint16>(b.constData() + 0x10);
             const int first = qFromLittleEndian<quint16>(b.constData() + 0x0E);
             qToLittleEndian(quint16(first), b.data() + header + (last - 1) * 2048);
         }) << Reason::Damaged << damaged.arg("porušený seznam bloků");
-        QTest::newRow("row count") << bytes([](QByteArray& b) { b[0x06] = char(b[0x06] + 1); })
-                                   << Reason::Damaged
-                                   << damaged.arg("počet řádků neodpovídá hlavičce");
-        QTest::newRow("record size") << bytes([](QByteArray& b) { b[0x00] = char(b[0x00] + 1); })
-                                     << Reason::Damaged
-                                     << damaged.arg("délka řádku neodpovídá polím");
-        QTest::newRow("encrypted") << bytes([](QByteArray& b) { b[0x5C] = 0x11; })
-                                   << Reason::Encrypted
-                                   << QStringLiteral("Tabulka „LEDEN.DB“ je zašifrovaná (chráněná "
-                                                     "heslem), nelze ji převést.");
+        QTest::newRow("row count")
+            << bytes([](QByteArray& b) { b[0x06] = char(b[0x06] + 1); }) << Reason::Damaged
+            << damaged.arg("počet řádků neodpovídá hlavičce");
+        QTest::newRow("record size")
+            << bytes([](QByteArray& b) { b[0x00] = char(b[0x00] + 1); }) << Reason::Damaged
+            << damaged.arg("délka řádku neodpovídá polím");
+        QTest::newRow("encrypted")
+            << bytes([](QByteArray& b) { b[0x5C] = 0x11; }) << Reason::Encrypted
+            << QStringLiteral("Tabulka „LEDEN.DB“ je zašifrovaná (chráněná "
+                              "heslem), nelze ji převést.");
         QTest::newRow("memo file missing")
             << std::function<void(const QString&)>([](const QString& path) {
                    QVERIFY(QFile::remove(QString(path).replace(".DB", ".MB")));

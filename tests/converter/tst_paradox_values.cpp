@@ -72,8 +72,8 @@ private slots:
         QTest::newRow("1") << hex("c000000000000000000000000000000001") << 0 << "1" << true;
         QTest::newRow("-1") << hex("40fffffffffffffffffffffffffffffffe") << 0 << "-1" << true;
         QTest::newRow("empty") << hex("0000000000000000000000000000000000") << 0 << "" << true;
-        QTest::newRow("not decimal") << hex("e01229999999999999980b00e00000bf4a") << 32 << ""
-                                     << false;
+        QTest::newRow("not decimal")
+            << hex("e01229999999999999980b00e00000bf4a") << 32 << "" << false;
     }
     void bcd() {
         QFETCH(QByteArray, bytes);
@@ -106,8 +106,13 @@ private slots:
 
     void formattedMemo() {
         // The layout of fmemo.mb's first value: 7 parts, 4 bytes of text with its zero.
-        const QByteArray sample = hex("0700000004000000" "0a0011000000" "030008000000" "020006000000"
-                                      "040008000000" "060036000000" "070016000000") +
+        const QByteArray sample = hex("0700000004000000"
+                                      "0a0011000000"
+                                      "030008000000"
+                                      "020006000000"
+                                      "040008000000"
+                                      "060036000000"
+                                      "070016000000") +
                                   QByteArray("123\0", 4) + hex("02000100d804");
         QCOMPARE(formattedMemoText(sample).value_or("?"), QByteArray("123"));
         QVERIFY(!formattedMemoText(sample.left(46)).has_value()); // text cut short

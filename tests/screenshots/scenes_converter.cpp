@@ -23,8 +23,8 @@ struct ConverterSetup : QObject {
 };
 
 TForm1* converterWindow(ConverterSetup* setup) {
-    auto* window = new TForm1(setup->messages, setup->chooser, setup->question,
-                              QDir::homePath(), QDir::homePath());
+    auto* window = new TForm1(setup->messages, setup->chooser, setup->question, QDir::homePath(),
+                              QDir::homePath());
     setup->setParent(window);
     return window;
 }
