@@ -104,6 +104,16 @@ private slots:
         QCOMPARE(alphaBytes("abcdefg", 7), QByteArray("abcdefg"));
     }
 
+    // Pages other than 1250 are read as declared where the platform has a converter for them.
+    void declaredCodePages() {
+        const TextDecoder western(1252);
+        const TextDecoder dos(852);
+        if (!western.isNative() || !dos.isNative())
+            QSKIP("no converters for code pages 1252 and 852 here");
+        QCOMPARE(western.decode("\xe9\x8a"), QStringLiteral("éŠ"));
+        QCOMPARE(dos.decode("\x9f\xa7"), QStringLiteral("čž"));
+    }
+
     void formattedMemo() {
         // The layout of fmemo.mb's first value: 7 parts, 4 bytes of text with its zero.
         const QByteArray sample = hex("0700000004000000"
