@@ -23,10 +23,11 @@ QMessageBox::Icon iconOf(MessageKind kind) {
 
 } // namespace
 
-WidgetMessageService::WidgetMessageService(TDotaz::Opening opening) : m_opening(opening) {}
+WidgetMessageService::WidgetMessageService(TDotaz::Opening opening, const QString& title)
+    : m_opening(opening), m_title(title) {}
 
 void WidgetMessageService::showMessage(const QString& text, MessageKind kind) {
-    QMessageBox box(iconOf(kind), QStringLiteral("Zlatkor"), text, QMessageBox::Ok, messageOwner());
+    QMessageBox box(iconOf(kind), m_title, text, QMessageBox::Ok, messageOwner());
     box.setTextFormat(Qt::PlainText);
     keepInSight(&box);
     box.exec();

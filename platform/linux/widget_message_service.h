@@ -8,7 +8,9 @@ namespace zlatkor {
 
 class WidgetMessageService : public MessageService {
 public:
-    explicit WidgetMessageService(TDotaz::Opening opening = TDotaz::Opening::Animated);
+    // `title` captions the message boxes: the program's title.
+    explicit WidgetMessageService(TDotaz::Opening opening = TDotaz::Opening::Animated,
+                                  const QString& title = QStringLiteral("Zlatkor"));
 
     using MessageService::showMessage;
     void showMessage(const QString& text, MessageKind kind) override;
@@ -16,6 +18,7 @@ public:
 
 private:
     TDotaz::Opening m_opening;
+    QString m_title;
 };
 
 } // namespace zlatkor
