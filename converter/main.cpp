@@ -2,7 +2,9 @@
 #include "converter/converter_window.h"
 #include "converter/folder_chooser.h"
 #include "converter/replace_question_box.h"
+#include "platform/czech_locale.h"
 #include "platform/linux/widget_message_service.h"
+#include "widgets/program_icon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,9 @@ int main(int argc, char* argv[]) {
         return runConverterCommandLine(parsed, out);
     }
     QApplication app(argc, argv);
+    installCzechLocale(app); // Qt's own dialogs (the folder chooser) in Czech
+    app.setDesktopFileName(QStringLiteral("cz.zlatkor.Converter"));
+    app.setWindowIcon(programIcon());
     WidgetMessageService messages(TDotaz::Opening::Immediate, QStringLiteral("Převod dat"));
     DialogFolderChooser chooser;
     // The new installation is the program folder Zlatkor uses when started as usual.

@@ -1,6 +1,6 @@
 #include "shell/loading_window.h"
 
-#include "shell/program_icon.h"
+#include "widgets/program_icon.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -10,8 +10,8 @@
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
-#include "shell/program_icon.h"
 #include "shell/startup.h"
+#include "widgets/program_icon.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/main_window_tray.h"
 
-#include "shell/program_icon.h"
+#include "widgets/program_icon.h"
 
 #include <QSystemTrayIcon>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/program_icon.h"
+#include "widgets/program_icon.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 
 // The resources live in a static library, whose initialiser the linker would drop.
 static void initialiseProgramIcon() {
-    Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(program_icon);
 }
 
 namespace zlatkor {
@@ -15,7 +15,7 @@ QIcon programIcon() {
     // Rendered once into each size, so small sizes are drawn for their size, not scaled down.
     static const QIcon icon = [] {
         initialiseProgramIcon();
-        QSvgRenderer renderer(QStringLiteral(":/shell/zlatkor.svg"));
+        QSvgRenderer renderer(QStringLiteral(":/widgets/zlatkor.svg"));
         QIcon i;
         for (int size : {16, 22, 24, 32, 48, 64, 96, 128, 256}) {
             QPixmap pixmap(size, size);
