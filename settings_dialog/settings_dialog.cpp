@@ -51,7 +51,7 @@ TForm11::TForm11(const WindowContext& context, SettingsTarget& target,
     layout->addWidget(m_pages, 1);
     layout->addWidget(ok, 0, Qt::AlignRight);
     applyOwnCaption();
-    resize(560, 520);
+    resize(720, 540);
 }
 
 TForm11::~TForm11() = default;

@@ -365,8 +365,10 @@ QWidget* TForm11::morePage() {
     m_password->setObjectName(QStringLiteral("Heslo1"));
     m_check = new QLineEdit;
     m_check->setObjectName(QStringLiteral("Heslo2"));
-    for (QLineEdit* edit : {m_password, m_check})
+    for (QLineEdit* edit : {m_password, m_check}) {
         edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
+    }
     m_lamp = new PasswordLamp;
     auto* password = new QGridLayout;
     password->addWidget(new QLabel(QStringLiteral("Vložte heslo:")), 0, 0);
