@@ -63,7 +63,7 @@ void ColorBox::setColor(const QColor& color) {
     }
     QPalette palette = m_other->palette();
     palette.setColor(QPalette::Button, m_color);
-    palette.setColor(QPalette::ButtonText, m_color.lightness() < 128 ? Qt::white : Qt::black);
+    palette.setColor(QPalette::ButtonText, qGray(m_color.rgb()) < 128 ? Qt::white : Qt::black);
     m_other->setPalette(palette);
 }
 
