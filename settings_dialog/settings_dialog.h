@@ -140,7 +140,6 @@ private:
     QHash<QString, ColorBox*> m_colors;
     QHash<QString, QSpinBox*> m_spins;
     QHash<QString, QComboBox*> m_combos;
-    std::vector<CheckSetting> m_checkSettings;
     QLineEdit* m_password = nullptr;
     QLineEdit* m_check = nullptr;
     PasswordLamp* m_lamp = nullptr;

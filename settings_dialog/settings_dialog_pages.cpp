@@ -72,7 +72,6 @@ QCheckBox* TForm11::addCheck(const CheckSetting& setting) {
     auto* box = new QCheckBox(setting.caption);
     box->setObjectName(setting.key);
     m_checks.insert(setting.key, box);
-    m_checkSettings.push_back(setting);
     connect(box, &QCheckBox::clicked, this,
             [this, setting](bool checked) { checkClicked(setting, checked); });
     return box;

@@ -67,6 +67,7 @@ private slots:
     void savedThemeBringsEverythingBack();
     void standardAnsweredNoChangesNothing();
     void standardAnsweredYesAppliesTheStandardTheme();
+    void missingStandardThemeIsTold();
     void overwriteIsAsked();
     void cancelledDialogsChangeNothing();
     void gradientThemeCarriesNoNewTexture();
@@ -159,6 +160,22 @@ void TestThemes::standardAnsweredYesAppliesTheStandardTheme() {
     QCOMPARE(f.main().largeButton(2)->x(), standard.readInteger("But2.L"));
     QVERIFY(!f.main().surface()->statusBar()->isHidden());
     QCOMPARE(f.dialog().comboBox("BtnStyl")->currentText(), QStringLiteral("Horizontalní"));
+}
+
+void TestThemes::missingStandardThemeIsTold() {
+    DialogFixture f;
+    f.start();
+    QVERIFY(QFile::remove(f.settings.filePath("TemaDef.vdd")));
+    const QByteArray settings = f.settingsBytes();
+    const QStringList look = lookOf(f.main());
+    f.fakes.messages.queueAnswers({true});
+    f.dialog().standardniTema();
+    QCOMPARE(
+        f.fakes.messages.messageTexts(),
+        QStringList{
+            QStringLiteral("Soubor %1 se nedá otevřít.").arg(f.settings.filePath("TemaDef.vdd"))});
+    QCOMPARE(f.settingsBytes(), settings);
+    QCOMPARE(lookOf(f.main()), look);
 }
 
 void TestThemes::overwriteIsAsked() {
