@@ -21,7 +21,7 @@ void setStyleFromCode(Gradient& gradient, int code) {
 }
 
 // The steps common to the start-up and to a theme, in their fixed order.
-void applyLook(IniEntry& source, const IniEntry& settings, AppearanceTarget& target,
+void applyLook(TypedValues& source, const IniEntry& settings, AppearanceTarget& target,
                MessageService& messages) {
     CoRychloTl(source.readBool(QStringLiteral("RychloTl")), settings, target);
     applyButtonPositions(source, target);
@@ -54,13 +54,13 @@ void CoRychloTl(bool shown, const IniEntry& settings, AppearanceTarget& target) 
     target.setLargeButtonVisible(10, group2);
 }
 
-void applyButtonPositions(const IniEntry& source, AppearanceTarget& target) {
+void applyButtonPositions(const TypedValues& source, AppearanceTarget& target) {
     for (int n = 1; n <= LargeButtonCount; ++n)
         target.setLargeButtonPosition(n, QPoint(source.readInteger(buttonPositionKey(n, u'L')),
                                                 source.readInteger(buttonPositionKey(n, u'T'))));
 }
 
-void applyButtonGradient(const IniEntry& source, AppearanceTarget& target) {
+void applyButtonGradient(const TypedValues& source, AppearanceTarget& target) {
     Gradient g = target.buttonGradient();
     setStyleFromCode(g, source.readInteger(QStringLiteral("BtnStyl")));
     g.colorCount = source.readInteger(QStringLiteral("BtnColor"));
@@ -69,7 +69,7 @@ void applyButtonGradient(const IniEntry& source, AppearanceTarget& target) {
     target.setButtonGradient(g);
 }
 
-void applyWindowGradient(const IniEntry& source, AppearanceTarget& target) {
+void applyWindowGradient(const TypedValues& source, AppearanceTarget& target) {
     Gradient g = target.windowGradient();
     g.startColor = colorFromSetting(source.readInteger(QStringLiteral("OknoCl1")));
     g.endColor = colorFromSetting(source.readInteger(QStringLiteral("OknoCl2")));
@@ -78,7 +78,7 @@ void applyWindowGradient(const IniEntry& source, AppearanceTarget& target) {
     target.setWindowGradient(g);
 }
 
-void applyWindowForm(IniEntry& source, AppearanceTarget& target, MessageService& messages) {
+void applyWindowForm(TypedValues& source, AppearanceTarget& target, MessageService& messages) {
     const int form = source.readInteger(QStringLiteral("FrmZobr"));
     if (form == 0) {
         target.setWindowForm(0);
@@ -94,25 +94,26 @@ void applyWindowForm(IniEntry& source, AppearanceTarget& target, MessageService&
     }
     target.setWindowTexture(texture);
     target.setWindowForm(1);
+    // A theme that cannot be written to is still applied whole.
     if (missing)
-        source.writeString(QStringLiteral("Textura"), FallbackTexture);
+        reported([&source] { source.writeString(QStringLiteral("Textura"), FallbackTexture); });
 }
 
-void applyMenuX(const IniEntry& source, AppearanceTarget& target) {
+void applyMenuX(const TypedValues& source, AppearanceTarget& target) {
     target.setMenuXVisible(source.readBool(QStringLiteral("X")));
 }
 
-void applyStatusBar(const IniEntry& source, AppearanceTarget& target) {
+void applyStatusBar(const TypedValues& source, AppearanceTarget& target) {
     target.setStatusBarVisible(source.readBool(QStringLiteral("StatusBar1")));
 }
 
-void applyGradientCaption(const IniEntry& source, AppearanceTarget& target) {
+void applyGradientCaption(const TypedValues& source, AppearanceTarget& target) {
     target.setGradientCaption(
         source.readBool(QStringLiteral("GradientCaption1")),
         colorFromSetting(source.readInteger(QStringLiteral("GradientColor"))));
 }
 
-void applyGradientBackground(const IniEntry& source, AppearanceTarget& target) {
+void applyGradientBackground(const TypedValues& source, AppearanceTarget& target) {
     Gradient g = target.backgroundGradient();
     g.startColor = colorFromSetting(source.readInteger(QStringLiteral("BkgStartColor")));
     g.endColor = colorFromSetting(source.readInteger(QStringLiteral("BkgEndColor")));
@@ -120,7 +121,7 @@ void applyGradientBackground(const IniEntry& source, AppearanceTarget& target) {
     target.setGradientBackground(source.readBool(QStringLiteral("GradientBckg1")), g);
 }
 
-void applyPictureBackground(const IniEntry& source, AppearanceTarget& target) {
+void applyPictureBackground(const TypedValues& source, AppearanceTarget& target) {
     const bool shown = source.readBool(QStringLiteral("PozadiBckg1"));
     target.setPictureBackgroundVisible(shown);
     if (!shown)
@@ -137,6 +138,11 @@ void applyStartupLook(IniEntry& settings, AppearanceTarget& target, MessageServi
 void NactiVzhled(const QString& themeFile, const IniEntry& settings, AppearanceTarget& target,
                  MessageService& messages) {
     IniEntry theme(themeFile, settings.section());
+    applyLook(theme, settings, target, messages);
+}
+
+void NactiVzhled(TypedValues& theme, const IniEntry& settings, AppearanceTarget& target,
+                 MessageService& messages) {
     applyLook(theme, settings, target, messages);
 }
 

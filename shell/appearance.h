@@ -11,6 +11,7 @@ namespace zlatkor {
 
 class IniEntry;
 class MessageService;
+class TypedValues;
 
 // What the appearance keys act on; the main window implements it.
 class AppearanceTarget {
@@ -44,25 +45,28 @@ inline const QString FallbackTexture = QStringLiteral("Textura.bmp");
 void CoRychloTl(bool shown, const IniEntry& settings, AppearanceTarget& target);
 
 // One step each, reading its keys from `source` (the settings file or a theme).
-void applyButtonPositions(const IniEntry& source, AppearanceTarget& target);
-void applyButtonGradient(const IniEntry& source, AppearanceTarget& target);
-void applyWindowGradient(const IniEntry& source, AppearanceTarget& target);
+void applyButtonPositions(const TypedValues& source, AppearanceTarget& target);
+void applyButtonGradient(const TypedValues& source, AppearanceTarget& target);
+void applyWindowGradient(const TypedValues& source, AppearanceTarget& target);
 // `FrmZobr`; a texture that cannot be read is replaced by "Textura.bmp" and the key
 // `Textura` of `source` rewritten.
-void applyWindowForm(IniEntry& source, AppearanceTarget& target, MessageService& messages);
-void applyMenuX(const IniEntry& source, AppearanceTarget& target);
-void applyStatusBar(const IniEntry& source, AppearanceTarget& target);
-void applyGradientCaption(const IniEntry& source, AppearanceTarget& target);
-void applyGradientBackground(const IniEntry& source, AppearanceTarget& target);
+void applyWindowForm(TypedValues& source, AppearanceTarget& target, MessageService& messages);
+void applyMenuX(const TypedValues& source, AppearanceTarget& target);
+void applyStatusBar(const TypedValues& source, AppearanceTarget& target);
+void applyGradientCaption(const TypedValues& source, AppearanceTarget& target);
+void applyGradientBackground(const TypedValues& source, AppearanceTarget& target);
 // The picture is read only when `PozadiBckg1` is true; a picture that cannot be read
 // goes to the application's error box and the layer stays as it was.
-void applyPictureBackground(const IniEntry& source, AppearanceTarget& target);
+void applyPictureBackground(const TypedValues& source, AppearanceTarget& target);
 
 // The look at the main window's creation, from Zlatkor.ini.
 void applyStartupLook(IniEntry& settings, AppearanceTarget& target, MessageService& messages);
 
-// Applies the theme file in its fixed order; `settings` is Zlatkor.ini, which supplies
-// the other keys of CoRychloTl. Writes nothing into Zlatkor.ini.
+// Applies the theme in its fixed order; `settings` is Zlatkor.ini, which supplies the other
+// keys of CoRychloTl. Writes nothing into Zlatkor.ini.
+void NactiVzhled(TypedValues& theme, const IniEntry& settings, AppearanceTarget& target,
+                 MessageService& messages);
+// The same with the theme file's values as they are written.
 void NactiVzhled(const QString& themeFile, const IniEntry& settings, AppearanceTarget& target,
                  MessageService& messages);
 

@@ -6,6 +6,8 @@
 #include "platform/error_report.h"
 #include "platform/message_service.h"
 #include "settings/program_settings.h"
+#include "settings_dialog/module/theme_keys.h"
+#include "settings_dialog/module/theme_reader.h"
 #include "shell/button_layout.h"
 #include "shell/caption_buttons.h"
 #include "shell/hint_router.h"
@@ -167,9 +169,17 @@ void THlavni_Formular::clearWindowFlags() {
 }
 
 void THlavni_Formular::showPreviousYearMenu() {
-    if (!QDir(m_context.settings->programFolder()).exists(QStringLiteral("Data/Data01")))
+    if (!previousYearFolderExists())
         return; // stays hidden as designed
-    const bool shown = m_ini.readBool(QStringLiteral("StaraDat01"));
+    setPreviousYearMenuWanted(m_ini.readBool(QStringLiteral("StaraDat01")));
+}
+
+bool THlavni_Formular::previousYearFolderExists() const {
+    return QDir(m_context.settings->programFolder()).exists(QStringLiteral("Data/Data01"));
+}
+
+void THlavni_Formular::setPreviousYearMenuWanted(bool wanted) {
+    const bool shown = wanted && previousYearFolderExists();
     if (shown && m_context.nastavJmenaStareDatabaze)
         m_context.nastavJmenaStareDatabaze(*m_menus);
     m_menus->setPreviousYearMenuVisible(shown);
@@ -241,7 +251,20 @@ void THlavni_Formular::setStatusText(const QString& text) {
 }
 
 void THlavni_Formular::NactiVzhled(const QString& themeFile) {
-    reported([&] { zlatkor::NactiVzhled(themeFile, m_ini, *this, *m_context.services.messages); });
+    reported([&] {
+        ThemeReader theme(themeFile, m_ini.section(), themeFallbackFiles(*m_context.settings));
+        zlatkor::NactiVzhled(theme, m_ini, *this, *m_context.services.messages);
+    });
+    keepButtonsInside();
+}
+
+void THlavni_Formular::keepButtonsInside() {
+    if (!m_surface->isVisible())
+        return; // a window not laid out yet has no area to keep them in
+    const QSize area = m_surface->size();
+    for (GradientButton* button : m_buttons)
+        if (!QRect(QPoint(0, 0), area).contains(button->geometry()))
+            button->move(keptInside(button->geometry(), area));
 }
 
 void THlavni_Formular::CoRychloTl(bool shown) {

@@ -72,8 +72,13 @@ public:
     MoveMode* moveMode() const { return m_moveMode; }
 
     // Operations the other windows call.
+    // Applies a theme file; its unfit values fall back (ThemeReader), and buttons it puts
+    // outside the window are brought back in.
     void NactiVzhled(const QString& themeFile);
     void CoRychloTl(bool shown);
+    // The settings dialog's choice for the previous-year menu: shown, with last year's names,
+    // only when `wanted` and the folder "Data/Data01" exists; hidden otherwise.
+    void setPreviousYearMenuWanted(bool wanted);
     void ShowHint(const QString& hint);
     void setStatusText(const QString& text); // panel 1 of the status bar
 
@@ -126,6 +131,8 @@ private:
     void FormCreate();
     void clearWindowFlags(); // `RunFrm` and `FrmGraf`, left set by a crash
     void showPreviousYearMenu();
+    bool previousYearFolderExists() const;
+    void keepButtonsInside();
     void showByKeys();
     void applyHints();
     void largeButtonClicked(int n);

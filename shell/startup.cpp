@@ -8,9 +8,11 @@
 #include "platform/error_report.h"
 #include "record_databases/module/item_names_module.h"
 #include "settings/program_settings.h"
+#include "settings_dialog/settings_dialog.h"
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
+#include "shell/settings_link.h"
 #include "shell/window_openers.h"
 #include "storage/ledger_module.h"
 #include "storage/quick_texts_module.h"
@@ -35,6 +37,7 @@ Startup::Startup(const Services& services, const ProgramSettings& settings, AppS
 Startup::~Startup() {
     m_dispatch.reset();
     m_shutdownWait.reset();
+    m_settingsDialog.reset();
     m_mainWindow.reset(); // the main window writes its button positions first
     m_itemNames.reset();
 }
@@ -45,7 +48,7 @@ std::vector<StartupStep> Startup::steps() {
         {QStringLiteral("TDataModule12"),
          [this] { m_itemNames = std::make_unique<TDataModule12>(); }},
         {QStringLiteral("THlavni_Formular"), [this] { createMainWindow(); }},
-        {QStringLiteral("TForm11"), {}},
+        {QStringLiteral("TForm11"), [this] { createSettingsDialog(); }},
         {QStringLiteral("TDataModule14"), [this] { createPhones(); }},
         {QStringLiteral("TDataModule6"),
          [this] { m_quickTexts = std::make_unique<TDataModule6>(); }},
@@ -99,6 +102,14 @@ void Startup::createMainWindow() {
                      Qt::QueuedConnection);
 }
 
+void Startup::createSettingsDialog() {
+    if (!m_mainWindow)
+        return;
+    m_settingsLink = std::make_unique<SettingsLink>(*m_mainWindow);
+    m_settingsDialog = std::make_unique<TForm11>(
+        windowContextOf(*m_mainWindow, m_services, m_settings, m_state), *m_settingsLink);
+}
+
 // The module stays when its table cannot be opened: the phone list window tries again.
 void Startup::createPhones() {
     m_phones = std::make_unique<TDataModule14>();
@@ -117,7 +128,7 @@ void Startup::createDispatch() {
     registerOpeners(*m_dispatch, context, *m_mainWindow,
                     OpenerModules{m_ledger.get(), m_quickTexts.get(), m_secondLedger.get(),
                                   m_itemNames.get(), m_phones.get(), m_areaCodes.get(),
-                                  m_shutdownWait.get()});
+                                  m_shutdownWait.get(), m_settingsDialog.get()});
 }
 
 // Each showing makes its own window (`TForm45`), from the picture file in the program folder.

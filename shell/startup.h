@@ -21,6 +21,8 @@ class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
+class SettingsLink;
+class TForm11;
 class TForm26;
 class TFormLoad;
 class THlavni_Formular;
@@ -52,9 +54,11 @@ public:
     TDataModule19* areaCodes() const { return m_areaCodes.get(); }
     Dispatch* dispatch() const { return m_dispatch.get(); }
     TForm26* shutdownWait() const { return m_shutdownWait.get(); }
+    TForm11* settingsDialog() const { return m_settingsDialog.get(); }
 
 private:
     void createMainWindow();
+    void createSettingsDialog();
     void createPhones();
     void createLedger();
     void createDispatch();
@@ -67,6 +71,8 @@ private:
     AppState& m_state;
     std::unique_ptr<TDataModule12> m_itemNames;
     std::unique_ptr<THlavni_Formular> m_mainWindow;
+    std::unique_ptr<SettingsLink> m_settingsLink;
+    std::unique_ptr<TForm11> m_settingsDialog;
     std::unique_ptr<TDataModule14> m_phones;
     std::unique_ptr<TDataModule6> m_quickTexts;
     std::unique_ptr<TDataModule19> m_areaCodes;

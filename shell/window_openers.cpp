@@ -10,6 +10,7 @@
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
 #include "reports/report_openers.h"
+#include "settings_dialog/settings_dialog_openers.h"
 #include "shell/dispatch.h"
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
@@ -71,6 +72,8 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
         charts::registerOpeners(dispatch, context, *modules.ledger, *modules.secondLedger);
     contacts::registerOpeners(dispatch, context, modules.phones, modules.areaCodes);
     registerGuard(dispatch, context, main, modules.shutdownWait);
+    if (modules.settingsDialog)
+        settings_dialog::registerOpeners(dispatch, *modules.settingsDialog);
     payments::registerOpeners(
         dispatch, context, [&main](int group) { return main.menus()->currentGroupTitle(group); });
 }

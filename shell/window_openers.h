@@ -15,6 +15,7 @@ class TDataModule19;
 class TDataModule2;
 class TDataModule23;
 class TDataModule6;
+class TForm11;
 class TForm26;
 class THlavni_Formular;
 
@@ -26,7 +27,8 @@ struct OpenerModules {
     TDataModule12* itemNames = nullptr;
     TDataModule14* phones = nullptr;
     TDataModule19* areaCodes = nullptr;
-    TForm26* shutdownWait = nullptr; // shown while the computer switches off
+    TForm26* shutdownWait = nullptr;   // shown while the computer switches off
+    TForm11* settingsDialog = nullptr; // lives for the whole run
 };
 
 // The context of the windows that `main` owns.

@@ -11,6 +11,7 @@
 #include "record_databases/module/item_names_module.h"
 #include "settings/ini_entry.h"
 #include "settings/program_settings.h"
+#include "settings_dialog/settings_dialog.h"
 #include "shell/caption_buttons.h"
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
@@ -26,6 +27,7 @@
 #include "widgets/gradient_button.h"
 #include "widgets/transition_picture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -127,6 +129,14 @@ void TestStartup::runCreatesAndAdvancesOncePerStep() {
     QCOMPARE(loading.Gauge()->value(), loading.Gauge2()->value());
     QVERIFY(startup.itemNames());
     QVERIFY(startup.mainWindow());
+    // The settings dialog lives from the start, owned by the main window, and "&Vlastnosti"
+    // shows it without waiting.
+    QVERIFY(startup.settingsDialog());
+    QCOMPARE(startup.settingsDialog()->parentWidget(), startup.mainWindow());
+    QVERIFY(!startup.settingsDialog()->isVisible());
+    startup.mainWindow()->menus()->action(QStringLiteral("Vlastnosti1"))->trigger();
+    QVERIFY(startup.settingsDialog()->isVisible());
+    QVERIFY(!startup.settingsDialog()->isModal());
     QCOMPARE(state.VerzeProgramu, QString("5.6"));
     // The phone list is opened at start, the area codes only by their window.
     QVERIFY(startup.phones() && startup.phones()->table().isOpen());
