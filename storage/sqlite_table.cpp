@@ -37,12 +37,13 @@ SqliteTable::~SqliteTable() {
     close();
 }
 
-void SqliteTable::open(const QString& path, const QString& displayName) {
+void SqliteTable::open(const QString& path, const QString& displayName, bool readOnly) {
     close();
     m_displayName = displayName;
     m_dataTable = DataTable;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
     if (rc != SQLITE_OK) {
         const QString message = engineFailureMessage(cannotOpen, sqlite3_extended_errcode(m_db),

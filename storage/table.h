@@ -47,6 +47,11 @@ public:
     void open(const QString& folder, const QString& name, const TableLayout* expected = nullptr);
     void close(); // cancels a pending edit
     bool isOpen() const;
+    // Read only from the next open on: the file is opened so that nothing writes to it, and
+    // every change (edit, insert, append, delete, cell writes, bulk walks) is refused with a
+    // StorageError before anything moves.
+    void setReadOnly(bool on);
+    bool isReadOnly() const;
     QString filePath() const; // resolved absolute path while open
     void refresh();           // re-reads the rows from the file, keeps the current row if it exists
 
