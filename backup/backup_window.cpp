@@ -9,10 +9,9 @@
 #include "widgets/caption_settings.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zlatkor {
 
@@ -20,11 +19,6 @@ namespace {
 
 const QString StepHint = QStringLiteral("Stav zálohování");
 const QString CheckCaption = QStringLiteral("Kontrola složky zálohy");
-constexpr int PathWidth = 330;
-
-QString shortPath(const QLabel& label, const QString& path) {
-    return label.fontMetrics().elidedText(path, Qt::ElideMiddle, PathWidth);
-}
 
 // The labels repaint between the steps; clicks wait until the backup is over.
 void letLabelsPaint() {
@@ -40,69 +34,35 @@ QString TFrmZaloha::warningText() {
         "vytvořit zálohu na více discích.");
 }
 
-TFrmZaloha::TFrmZaloha(const ProgramSettings& settings, MessageService& messages,
-                       FolderPicker pick, QWidget* parent)
+TFrmZaloha::TFrmZaloha(const ProgramSettings& settings, MessageService& messages, FolderPicker pick,
+                       QWidget* parent)
     : QDialog(parent), m_settings(settings), m_messages(messages), m_pick(std::move(pick)) {
     setObjectName(QStringLiteral("FrmZaloha"));
     setWindowTitle(QStringLiteral("Zálohování dat ze všech databází"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 14);
-    column->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Záloha dat do zvolené složky"), this);
-    heading->setToolTip(QStringLiteral("Vytvoření zálohy databáze"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
-    column->addWidget(heading);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(6);
-    const QString captions[StepCount] = {CheckCaption,
-                                         QStringLiteral("Kopírování souborů..."),
-                                         QStringLiteral("kopírování databáze finančních událostí"),
-                                         QStringLiteral("kopírování přídavné databáze "),
-                                         QStringLiteral("kopírování nastavení"),
-                                         QStringLiteral("Záloha je ukončena")};
-    for (int step = 0; step < StepCount; ++step) {
-        m_steps[step] = newStepLabel(captions[step], StepHint, this);
-        // The copy steps sit indented under "Kopírování souborů...".
-        const bool copyStep = step >= DataStep && step <= SettingsStep;
-        m_steps[step]->setContentsMargins(copyStep ? 18 : 0, 0, 0, 0);
-        grid->addWidget(m_steps[step], step, 0);
-    }
+    const StepWindowParts parts = buildStepWindow(
+        *this, {QStringLiteral("Záloha dat do zvolené složky"),
+                QStringLiteral("Vytvoření zálohy databáze"),
+                {CheckCaption, QStringLiteral("Kopírování souborů..."),
+                 QStringLiteral("kopírování databáze finančních událostí"),
+                 QStringLiteral("kopírování přídavné databáze "),
+                 QStringLiteral("kopírování nastavení"), QStringLiteral("Záloha je ukončena")},
+                StepHint,
+                DataStep,
+                SettingsStep,
+                QStringLiteral("&Vytvoř zálohu"),
+                QStringLiteral("Vytvořit zálohu do zvolené složky"),
+                QStringLiteral("Zavřít okno zálohy")});
+    std::copy(parts.steps.begin(), parts.steps.end(), m_steps.begin());
     m_steps[EndStep]->setVisible(false);
     m_steps[DiskCheck]->setMinimumWidth(PathWidth + 110);
-    ClickableLabel* warning = newWarningPicture(this);
-    grid->addWidget(warning, 0, 1, 3, 1, Qt::AlignTop | Qt::AlignRight);
-    column->addLayout(grid);
-
-    m_result = new QLabel(this);
-    m_result->setWordWrap(true);
-    m_result->setToolTip(StepHint);
-    column->addWidget(m_result);
-    column->addStretch(1);
-
-    m_backup = new QPushButton(QStringLiteral("&Vytvoř zálohu"), this);
-    m_backup->setToolTip(QStringLiteral("Vytvořit zálohu do zvolené složky"));
-    m_close = new QPushButton(QStringLiteral("&Zavřít"), this);
-    m_close->setToolTip(QStringLiteral("Zavřít okno zálohy"));
-    m_backup->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_backup);
-    buttons->addWidget(m_close);
-    column->addLayout(buttons);
-    setTabOrder(m_backup, m_close);
+    m_result = parts.note;
+    m_backup = parts.action;
+    m_close = parts.close;
 
     connect(m_backup, &QPushButton::clicked, this, &TFrmZaloha::AHMButton1Click);
     connect(m_close, &QPushButton::clicked, this, &TFrmZaloha::AHMButton2Click);
-    connect(warning, &ClickableLabel::clicked, this, &TFrmZaloha::Image1Click);
+    connect(parts.picture, &ClickableLabel::clicked, this, &TFrmZaloha::Image1Click);
     applyCaptionSettings(this, settings);
-    m_backup->setFocus();
 }
 
 void TFrmZaloha::showStep(Step step, StepState state) {
@@ -197,8 +157,7 @@ void TFrmZaloha::eraseOldBackup(const QString& folder) {
             MessageKind::Warning);
 }
 
-void TFrmZaloha::copyPart(Step step, BackupPart part, const QString& folder,
-                          CopyReport& report) {
+void TFrmZaloha::copyPart(Step step, BackupPart part, const QString& folder, CopyReport& report) {
     showStep(step, StepState::Running);
     letLabelsPaint();
     backUpPart(m_settings.programFolder(), folder, part, report);
@@ -212,6 +171,7 @@ void TFrmZaloha::showEnd(const CopyReport& report) {
     if (!report.failures.isEmpty())
         result += QStringLiteral(" Nezdařilo se: %1.").arg(report.failures.size());
     m_result->setText(result);
+    growToFit(*this);
     if (!report.failures.isEmpty())
         m_messages.showMessage(QStringLiteral("Tyto soubory se nepodařilo zálohovat:\n") +
                                    report.failures.join(QLatin1Char('\n')),

@@ -38,24 +38,23 @@ TFrmNeniVolno::TFrmNeniVolno(TFrmZaloha& backup, const ProgramSettings& settings
     auto* picture = newWarningPicture(this);
     picture->setToolTip(QString());
     row->addWidget(picture, 0, Qt::AlignTop);
-    auto* text = new QLabel(QStringLiteral("<b>Složka není prázdná !</b><br>") +
-                                folder.toHtmlEscaped(),
-                            this);
+    auto* text = new QLabel(
+        QStringLiteral("<b>Složka není prázdná !</b><br>") + folder.toHtmlEscaped(), this);
     text->setTextFormat(Qt::RichText);
     row->addWidget(text, 1);
     column->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    QPushButton* next = addButton(buttons, QStringLiteral("&Pokračovat"),
-                                  QStringLiteral("Jen pokračovat"), this);
+    QPushButton* next =
+        addButton(buttons, QStringLiteral("&Pokračovat"), QStringLiteral("Jen pokračovat"), this);
     QPushButton* erase = addButton(
         buttons, QStringLiteral("&Vymazat"),
         QStringLiteral("Vymazat předchozí zálohu (Data, RiVa Data, *.ini) a pokračovat se "
                        "zálohováním"),
         this);
-    QPushButton* cancel = addButton(buttons, QStringLiteral("&Stornovat"),
-                                    QStringLiteral("Stornovat operaci"), this);
+    QPushButton* cancel =
+        addButton(buttons, QStringLiteral("&Stornovat"), QStringLiteral("Stornovat operaci"), this);
     column->addLayout(buttons);
     next->setDefault(true);
     setTabOrder(next, erase);

@@ -10,10 +10,10 @@
 #include "widgets/caption_settings.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zlatkor {
 
@@ -23,11 +23,6 @@ const QString StepHint = QStringLiteral("Stav otevírání zálohy");
 const QString ReadingCaption = QStringLiteral("Načítám soubory ze složky ");
 const QString TargetCaption = QStringLiteral("Cílový adresář: ");
 const QString DoneCaption = QStringLiteral("Hotovo. Zavřete program a znovu ho spusťte");
-constexpr int PathWidth = 330;
-
-QString shortPath(const QLabel& label, const QString& path) {
-    return label.fontMetrics().elidedText(path, Qt::ElideMiddle, PathWidth);
-}
 
 } // namespace
 
@@ -51,45 +46,25 @@ TFrmOpenZaloha::TFrmOpenZaloha(const ProgramSettings& settings, MessageService& 
       m_pick(std::move(pick)), m_tables(std::move(tables)) {
     setObjectName(QStringLiteral("FrmOpenZaloha"));
     setWindowTitle(QStringLiteral("Otevření zálohy"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 18, 14);
-    column->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Otevření zálohy ze složky"), this);
-    heading->setToolTip(QStringLiteral("Otevření zálohy"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    heading->setFont(big);
-    column->addWidget(heading);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(6);
-    const QString captions[StepCount] = {ReadingCaption.trimmed(),
-                                         TargetCaption,
-                                         QStringLiteral("Kopírování databáze"),
-                                         QStringLiteral("Kopírování přídavné databáze"),
-                                         QStringLiteral("Kopírování nastavení"),
-                                         QStringLiteral("Hotovo")};
-    for (int step = 0; step < StepCount; ++step) {
-        m_steps[step] = newStepLabel(captions[step], StepHint, this);
-        const bool copyStep = step >= DataStep && step <= SettingsStep;
-        m_steps[step]->setContentsMargins(copyStep ? 18 : 0, 0, 0, 0);
-        grid->addWidget(m_steps[step], step, 0);
-    }
+    const StepWindowParts parts = buildStepWindow(
+        *this, {QStringLiteral("Otevření zálohy ze složky"),
+                QStringLiteral("Otevření zálohy"),
+                {ReadingCaption.trimmed(), TargetCaption, QStringLiteral("Kopírování databáze"),
+                 QStringLiteral("Kopírování přídavné databáze"),
+                 QStringLiteral("Kopírování nastavení"), QStringLiteral("Hotovo")},
+                StepHint,
+                DataStep,
+                SettingsStep,
+                QStringLiteral("&Otevřít zálohu"),
+                QStringLiteral("Otevřít zálohu ze zvolené složky"),
+                QStringLiteral("Zavřít toto okno")});
+    std::copy(parts.steps.begin(), parts.steps.end(), m_steps.begin());
     m_steps[Reading]->setMinimumWidth(PathWidth + 180);
     m_steps[Result]->setVisible(false);
-    ClickableLabel* help = newWarningPicture(this);
-    grid->addWidget(help, 0, 1, 3, 1, Qt::AlignTop | Qt::AlignRight);
-    column->addLayout(grid);
-
-    m_kept = new QLabel(this);
-    m_kept->setWordWrap(true);
+    m_kept = parts.note;
     m_kept->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_kept->setToolTip(StepHint);
-    column->addWidget(m_kept);
+    m_restore = parts.action;
+    m_close = parts.close;
 
     auto* advice = new ClickableLabel(
         QStringLiteral("Doporučujeme otevření zálohy spouštět hned po spuštění ptogramu."), this);
@@ -99,27 +74,13 @@ TFrmOpenZaloha::TFrmOpenZaloha(const ProgramSettings& settings, MessageService& 
     QPalette blue = advice->palette();
     blue.setColor(QPalette::WindowText, Qt::darkBlue);
     advice->setPalette(blue);
-    column->addWidget(advice);
-    column->addStretch(1);
-
-    m_restore = new QPushButton(QStringLiteral("&Otevřít zálohu"), this);
-    m_restore->setToolTip(QStringLiteral("Otevřít zálohu ze zvolené složky"));
-    m_close = new QPushButton(QStringLiteral("&Zavřít"), this);
-    m_close->setToolTip(QStringLiteral("Zavřít toto okno"));
-    m_restore->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_restore);
-    buttons->addWidget(m_close);
-    column->addLayout(buttons);
-    setTabOrder(m_restore, m_close);
+    parts.column->insertWidget(parts.column->indexOf(m_kept) + 1, advice);
 
     connect(m_restore, &QPushButton::clicked, this, &TFrmOpenZaloha::AHMButton1Click);
     connect(m_close, &QPushButton::clicked, this, &TFrmOpenZaloha::AHMButton2Click);
-    connect(help, &ClickableLabel::clicked, this, &TFrmOpenZaloha::Hlp1Click);
+    connect(parts.picture, &ClickableLabel::clicked, this, &TFrmOpenZaloha::Hlp1Click);
     connect(advice, &ClickableLabel::clicked, this, &TFrmOpenZaloha::InfoTextClick);
     applyCaptionSettings(this, settings);
-    m_restore->setFocus();
 }
 
 TFrmOpenZaloha::~TFrmOpenZaloha() = default;
@@ -145,8 +106,8 @@ void TFrmOpenZaloha::AHMButton1Click() {
 }
 
 bool TFrmOpenZaloha::restoreLocation() {
-    const QString folder = chooseBackupFolder(m_pick, m_settings, this,
-                                              QStringLiteral("Vyberte složku se zálohou"));
+    const QString folder =
+        chooseBackupFolder(m_pick, m_settings, this, QStringLiteral("Vyberte složku se zálohou"));
     if (folder.isEmpty())
         return false;
     const QString refusal = refusalOfLocation(folder, m_settings.programFolder());
@@ -220,6 +181,7 @@ void TFrmOpenZaloha::showEnd(const CopyReport& report) {
         kept += QStringLiteral(" Nahrazené soubory jsou uschovány ve složce %1")
                     .arg(m_session->keptFolder());
     m_kept->setText(kept);
+    growToFit(*this);
     if (!report.failures.isEmpty())
         m_messages.showMessage(QStringLiteral("Tyto soubory nebyly obnoveny:\n") +
                                    report.failures.join(QLatin1Char('\n')),

@@ -63,8 +63,8 @@ bool isWorkingFile(const QString& fileName) {
 QStringList backupEntries(const QString& folder) {
     const QDir dir(folder);
     QStringList entries;
-    for (const QString& sub : {backupFolderName(BackupPart::Data),
-                               backupFolderName(BackupPart::Contacts)}) {
+    for (const QString& sub :
+         {backupFolderName(BackupPart::Data), backupFolderName(BackupPart::Contacts)}) {
         if (QFileInfo(dir.filePath(sub)).isDir())
             entries.append(sub);
     }

@@ -53,10 +53,9 @@ QString pickerStartFolder(const QString& remembered, const QStringList& mediaRoo
 QString refusalOfLocation(const QString& folder, const QString& programFolder) {
     const QString chosen = canonical(folder);
     const QString program = canonical(programFolder);
-    const bool inData = isInside(chosen, program + QLatin1Char('/') +
-                                             backupFolderName(BackupPart::Data)) ||
-                        isInside(chosen, program + QLatin1Char('/') +
-                                             backupFolderName(BackupPart::Contacts));
+    const bool inData =
+        isInside(chosen, program + QLatin1Char('/') + backupFolderName(BackupPart::Data)) ||
+        isInside(chosen, program + QLatin1Char('/') + backupFolderName(BackupPart::Contacts));
     if (chosen == program || inData)
         return QStringLiteral("Složku programu ani jeho datové složky nelze použít pro zálohu; "
                               "zvolte jinou složku, nejlépe na výměnném disku.");

@@ -38,8 +38,7 @@ QString RestoreSession::keptFolderName(const QDateTime& started) {
            started.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
 }
 
-void RestoreSession::restorePart(const QString& backupFolder, BackupPart part,
-                                 CopyReport& report) {
+void RestoreSession::restorePart(const QString& backupFolder, BackupPart part, CopyReport& report) {
     const QDir from(backupFolder);
     for (const QString& file : restoreFilesOf(backupFolder, part))
         report.add(restoreFile(from.filePath(file), file));

@@ -8,7 +8,7 @@
 #include "backup/module/verified_copy.h"
 #include "storage/layouts.h"
 #include "storage/table.h"
-#include "tests/support/raw_table_file.h"
+#include "tests/backup/backup_files_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,39 +21,6 @@ using namespace zlatkor::test;
 namespace {
 
 const QDateTime Started(QDate(2026, 12, 18), QTime(14, 5, 9));
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void ledger(const QString& path, int rows) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    createLedgerFile(path, rows);
-}
-
-qint64 rowCount(const QString& path) {
-    RawTableFile file(path);
-    return file.scalar(QStringLiteral("SELECT count(*) FROM data")).toLongLong();
-}
-
-// A program folder: this year's and last year's January of different sizes, one contacts
-// table, the settings file.
-void makeProgramFolder(const QString& root) {
-    ledger(root + "/Data/Leden.db", 3);
-    ledger(root + "/Data/Data01/Leden.db", 5);
-    QDir().mkpath(root + "/RiVa Data");
-    createTableFile(root + "/RiVa Data/TextData.db", textLayout());
-    writeFile(root + "/Zlatkor.ini", "[Nastaveni]\nScr=1\n");
-}
 
 CopyReport backUpAll(const QString& program, const QString& backup) {
     CopyReport report;
@@ -103,11 +70,10 @@ void TestBackupModule::init() {
 
 void TestBackupModule::collectsFilesBeforeSubfoldersByName() {
     const QString root = m_dir->filePath("tree");
-    for (const char* file : {"b.db", "A.db", "a-journal", "sub/z.db", "Sub2/y.db",
-                             "b.db.zlatkor-kopie", "c.ini"})
+    for (const char* file :
+         {"b.db", "A.db", "a-journal", "sub/z.db", "Sub2/y.db", "b.db.zlatkor-kopie", "c.ini"})
         writeFile(root + "/" + file, "x");
-    QCOMPARE(collectFiles(root),
-             QStringList({"A.db", "b.db", "c.ini", "sub/z.db", "Sub2/y.db"}));
+    QCOMPARE(collectFiles(root), QStringList({"A.db", "b.db", "c.ini", "sub/z.db", "Sub2/y.db"}));
     QCOMPARE(collectFiles(m_dir->filePath("missing")), QStringList());
 }
 
@@ -119,8 +85,9 @@ void TestBackupModule::erasesOnlyTheBackupsOwnEntries() {
     QVERIFY(holdsBackup(m_backup));
     QVERIFY(eraseBackup(m_backup));
     const QDir backup(m_backup);
-    QCOMPARE(backup.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
-             QStringList({"dopis.txt", "Fotky"}));
+    QCOMPARE(
+        backup.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+        QStringList({"dopis.txt", "Fotky"}));
     QCOMPARE(readFile(m_backup + "/Fotky/dovolena.jpg"), QByteArray("photo"));
     QVERIFY(!holdsBackup(m_backup));
 
@@ -176,10 +143,14 @@ void TestBackupModule::backupKeepsLastYearApart() {
 void TestBackupModule::restoreRefusesBadTablesAndKeepsTheCurrent_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("damaged bytes") << "Data/Leden.db" << "damaged";
-    QTest::newRow("cut short") << "Data/Leden.db" << "truncated";
-    QTest::newRow("another layout") << "Data/Leden.db" << "layout";
-    QTest::newRow("not a table at all") << "RiVa Data/TextData.db" << "text";
+    QTest::newRow("damaged bytes") << "Data/Leden.db"
+                                   << "damaged";
+    QTest::newRow("cut short") << "Data/Leden.db"
+                               << "truncated";
+    QTest::newRow("another layout") << "Data/Leden.db"
+                                    << "layout";
+    QTest::newRow("not a table at all") << "RiVa Data/TextData.db"
+                                        << "text";
 }
 
 void TestBackupModule::restoreRefusesBadTablesAndKeepsTheCurrent() {

@@ -10,10 +10,10 @@
 #include "settings/program_settings.h"
 #include "storage/layouts.h"
 #include "storage/table.h"
+#include "tests/backup/backup_files_fixture.h"
 #include "tests/support/fake_dispatcher.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/modal_closer.h"
-#include "tests/support/raw_table_file.h"
 #include "tests/support/user_home.h"
 
 #include <QDir>
@@ -25,29 +25,6 @@ using namespace zlatkor;
 using namespace zlatkor::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void ledger(const QString& path, int rows) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    createLedgerFile(path, rows);
-}
-
-qint64 rowCount(const QString& path) {
-    RawTableFile file(path);
-    return file.scalar(QStringLiteral("SELECT count(*) FROM data")).toLongLong();
-}
 
 bool isRunning(const QLabel* label) {
     return label->palette().color(QPalette::WindowText) == Qt::red && label->font().bold();
@@ -105,11 +82,7 @@ void TestBackupWindows::init() {
     m_program = m_dir->filePath("Zlatkor");
     m_usb = m_dir->filePath("usb");
     QDir().mkpath(m_usb);
-    ledger(m_program + "/Data/Leden.db", 3);
-    ledger(m_program + "/Data/Data01/Leden.db", 5);
-    QDir().mkpath(m_program + "/RiVa Data");
-    createTableFile(m_program + "/RiVa Data/TextData.db", textLayout());
-    writeFile(m_program + "/Zlatkor.ini", "[Nastaveni]\nScr=1\n");
+    makeProgramFolder(m_program);
     m_fakes = std::make_unique<FakeServices>();
     m_fakes->clock.setNow(QDateTime(QDate(2026, 12, 18), QTime(9, 30, 0)));
     m_settings = std::make_unique<ProgramSettings>(m_program);
@@ -142,8 +115,8 @@ std::unique_ptr<TFrmZaloha> TestBackupWindows::backupWindow() {
 
 std::unique_ptr<TFrmOpenZaloha> TestBackupWindows::restoreWindow(QStringList answers) {
     HeldTables tables{[this] { ++m_closed; }, [this] { ++m_reopened; }};
-    auto window = std::make_unique<TFrmOpenZaloha>(*m_settings, m_fakes->messages,
-                                                   m_fakes->clock, picker(answers), tables);
+    auto window = std::make_unique<TFrmOpenZaloha>(*m_settings, m_fakes->messages, m_fakes->clock,
+                                                   picker(answers), tables);
     window->show();
     return window;
 }
