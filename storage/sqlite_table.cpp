@@ -113,6 +113,18 @@ void SqliteTable::serveLayout(const TableLayout& layout) {
     }
 }
 
+void SqliteTable::quickCheck() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        fail(readFailed());
+    const bool sound =
+        sqlite3_step(check) == SQLITE_ROW &&
+        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    if (!sound)
+        throw StorageError(QStringLiteral("Tabulka %1 je poškozená").arg(m_displayName));
+}
+
 void SqliteTable::loadRows(RowStore& rows) {
     QByteArray sql = "SELECT rowid, " + OrderColumn;
     for (const QByteArray& name : std::as_const(m_quotedNames))

@@ -31,6 +31,8 @@ public:
     void serveLayout(const TableLayout& layout);
 
     void loadRows(RowStore& rows); // all rows, in row order
+    // SQLite's quick check of every page of the file; throws StorageError unless it is sound.
+    void quickCheck();
 
     // Writes of the columns listed in `columns` (field indices) with `values` (per field).
     qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);

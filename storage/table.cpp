@@ -23,6 +23,22 @@ namespace {
 // Room left between neighbouring rows so that most inserts touch one row only.
 constexpr qint64 OrderGap = 1024;
 
+// Every field of the layout is stored, each of a kind the layout's kind can be worked at.
+void checkFields(const QVector<FieldDef>& stored, const TableLayout& layout,
+                 const QString& displayName) {
+    for (const FieldDef& expected : layout.fields) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
+            return field.name == expected.name;
+        });
+        if (it == stored.end())
+            throw StorageError(
+                QStringLiteral("Tabulka %1 nemá pole „%2“").arg(displayName, expected.name));
+        if (!kindsCompatible(expected.type, it->type))
+            throw StorageError(QStringLiteral("Tabulka %1 má pole „%2“ jiného typu")
+                                   .arg(displayName, expected.name));
+    }
+}
+
 } // namespace
 
 struct Table::Impl {
@@ -129,17 +145,7 @@ int Table::Impl::requireField(const QString& field) const {
 }
 
 void Table::Impl::checkLayout(const TableLayout& layout) const {
-    const QVector<FieldDef>& stored = db.fields();
-    for (const FieldDef& expected : layout.fields) {
-        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
-            return field.name == expected.name;
-        });
-        if (it == stored.end())
-            missingField(expected.name);
-        if (!kindsCompatible(expected.type, it->type))
-            throw StorageError(QStringLiteral("Tabulka %1 má pole „%2“ jiného typu")
-                                   .arg(displayName(), expected.name));
-    }
+    checkFields(db.fields(), layout, displayName());
 }
 
 // Derived state after the rows were (re)read.
@@ -1083,6 +1089,14 @@ void BulkWalk::suspend(bool on) {
 void BulkWalk::commit() {
     m_table.commitBulk();
     m_done = true;
+}
+
+void checkTableFile(const QString& path, const QString& displayName, const TableLayout* layout) {
+    SqliteTable db;
+    db.open(path, displayName, true);
+    if (layout)
+        checkFields(db.fields(), *layout, displayName);
+    db.quickCheck();
 }
 
 } // namespace zlatkor

@@ -199,4 +199,9 @@ private:
 // test fixtures create tables; the program never does. Throws StorageError.
 void createTableFile(const QString& path, const TableLayout& layout);
 
+// Checks, reading only, that the file at `path` is a whole table file (SQLite's quick check of
+// every page) with the fields of `layout` when one is given. Throws StorageError naming
+// `displayName`.
+void checkTableFile(const QString& path, const QString& displayName, const TableLayout* layout);
+
 } // namespace zlatkor

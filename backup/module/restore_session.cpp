@@ -93,11 +93,8 @@ QString RestoreSession::ensureKeptFolder() {
 }
 
 QString refusalOfTable(const QString& path, const QString& fileName) {
-    const QFileInfo info(path);
     try {
-        Table table;
-        table.open(info.absolutePath(), info.fileName(), deliveredLayoutOf(fileName));
-        table.close();
+        checkTableFile(path, fileName, deliveredLayoutOf(fileName));
         return {};
     } catch (const StorageError&) {
         return QStringLiteral("Tabulka %1 v záloze je poškozená nebo nemá očekávaný tvar; "

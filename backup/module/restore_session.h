@@ -36,7 +36,7 @@ private:
 };
 
 // Why the table file at `path` may not stand for `fileName` (its delivered layout, when the
-// template has one); empty when it opens as such a table and every row reads.
+// template has one); empty when it is a whole table file with those fields.
 QString refusalOfTable(const QString& path, const QString& fileName);
 
 } // namespace zlatkor

@@ -46,4 +46,12 @@ inline void makeProgramFolder(const QString& root) {
     writeFile(root + "/Zlatkor.ini", "[Nastaveni]\nScr=1\n");
 }
 
+// Two backups for a restore from both: January of 10 rows and February of 11 in the first,
+// January of 20 in the second.
+inline void makeTwoBackups(const QString& first, const QString& second) {
+    ledger(first + "/Data/Leden.db", 10);
+    ledger(first + "/Data/Unor.db", 11);
+    ledger(second + "/Data/Leden.db", 20);
+}
+
 } // namespace zlatkor::test

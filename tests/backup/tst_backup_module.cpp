@@ -213,9 +213,7 @@ void TestBackupModule::restoreKeepsReplacedFilesAside() {
 
 void TestBackupModule::secondLocationWinsAndTheFirstStateStaysKept() {
     const QString second = m_dir->filePath("usb2");
-    ledger(m_backup + "/Data/Leden.db", 10);
-    ledger(m_backup + "/Data/Unor.db", 11);
-    ledger(second + "/Data/Leden.db", 20);
+    makeTwoBackups(m_backup, second);
     const QByteArray before = readFile(m_program + "/Data/Leden.db");
 
     RestoreSession session(m_program, Started);

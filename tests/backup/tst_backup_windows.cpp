@@ -206,9 +206,7 @@ void TestBackupWindows::warningPictureTellsItsText() {
 
 void TestBackupWindows::restoreFromTwoLocationsTheSecondWinning() {
     const QString second = m_dir->filePath("usb2");
-    ledger(m_usb + "/Data/Leden.db", 10);
-    ledger(m_usb + "/Data/Unor.db", 11);
-    ledger(second + "/Data/Leden.db", 20);
+    makeTwoBackups(m_usb, second);
     const QByteArray before = readFile(m_program + "/Data/Leden.db");
     m_fakes->messages.queueAnswers({true, false});
     auto window = restoreWindow({m_usb, second});
