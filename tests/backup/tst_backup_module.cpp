@@ -205,6 +205,12 @@ void TestBackupModule::restoreKeepsReplacedFilesAside() {
     QCOMPARE(readFile(kept + "/Data/Leden.db-journal"), QByteArray("left by a crash"));
     QCOMPARE(rowCount(kept + "/Data/Data01/Leden.db"), 5);
 
+    // The kept folder is a backup itself: restoring from it takes the restore back.
+    RestoreSession undo(m_program, Started.addSecs(60));
+    undo.restorePart(kept, BackupPart::Data, report);
+    QCOMPARE(rowCount(m_program + "/Data/Leden.db"), 9);
+    QCOMPARE(rowCount(undo.keptFolder() + "/Data/Leden.db"), 3);
+
     // Another run in the same second gets a folder of its own.
     RestoreSession again(m_program, Started);
     again.restorePart(m_backup, BackupPart::Data, report);
