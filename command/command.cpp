@@ -128,10 +128,12 @@ Command monthCommand(int month) {
         openTable(DatabaseKind::Month, monthFileName(month), monthDatabaseCaption(month)), month);
 }
 
+Command OtevriStarouDatabazi(const QString& caption, const QString& fileName) {
+    return openTable(DatabaseKind::PreviousYear, previousYearTableName(fileName), caption);
+}
+
 Command previousYearMonthCommand(int month) {
-    return withMonth(openTable(DatabaseKind::PreviousYear,
-                               previousYearTableName(monthFileName(month)),
-                               previousYearMonthCaption(month)),
+    return withMonth(OtevriStarouDatabazi(previousYearMonthCaption(month), monthFileName(month)),
                      month);
 }
 
@@ -157,9 +159,7 @@ Command recordCommand(int group, int n, const QString& name) {
 }
 
 Command previousYearRecordCommand(int group, int n, const QString& name) {
-    return withRecord(openTable(DatabaseKind::PreviousYear,
-                                previousYearTableName(recordFileName(group, n)),
-                                name + previousYearSuffix()),
+    return withRecord(OtevriStarouDatabazi(name + previousYearSuffix(), recordFileName(group, n)),
                       group, n);
 }
 

@@ -96,7 +96,10 @@ QString monthPrintCode(int month);           // "1"
 QString recordPrintCode(int group, int n);   // "S1", "2S1"
 QString previousYearSuffix();                // " - 2001", a fixed year text
 
-Command monthCommand(int month);             // pattern A, kind 0
+Command monthCommand(int month); // pattern A, kind 0
+// Pattern A, kind 4: last year's `fileName` ("Leden.db", "Zaznam010.db") from "Data01\",
+// captioned `caption`.
+Command OtevriStarouDatabazi(const QString& caption, const QString& fileName);
 Command previousYearMonthCommand(int month); // pattern A, kind 4
 Command monthChartCommand(int month, const QString& chartKind);
 Command yearChartCommand(const QString& yearKind); // "RKrivkovy" …

@@ -194,7 +194,8 @@ void TForm3::FormActivate() {
     // A row being typed (a message box about it has just closed) is neither written nor
     // filled in by the walks; the next activation catches up.
     const bool rowPending = table.isOpen() && table.state() != Table::State::Browse;
-    if (table.isOpen() && !rowPending)
+    // Last year's books are read only: they are shown as the converter brought them.
+    if (table.isOpen() && !rowPending && !table.isReadOnly())
         reported([&] { activationWalk(table, automaticSupplement); });
     m_grid->setBackgroundColour(readGridBackground(m_section));
     // The placement is set by the opener before the window shows; Qt follows resizes itself.
@@ -215,12 +216,14 @@ void TForm3::applyDisplaySettings(const DisplaySettings& s) {
     m_textBar->setShown(s[DisplayOption::Doplnek], s[DisplayOption::Celkem]);
     m_toolBar->setGroupShown(Group::Search, s[DisplayOption::BtnHledani]);
     m_toolBar->setGroupShown(Group::Arrows, s[DisplayOption::BtnSipky]);
-    m_toolBar->setGroupShown(Group::Edit, s[DisplayOption::BtnEditace]);
+    const bool writable = !m_ledger.table().isReadOnly();
+    m_toolBar->setGroupShown(Group::Edit, s[DisplayOption::BtnEditace] && writable);
     m_toolBar->setButtonShown(Button::Chart,
                               s[DisplayOption::MenuGrafu] && hasChartMenu(m_kind) && chartMenu());
     m_toolBar->setButtonShown(Button::Calculator, s[DisplayOption::TlKal]);
     m_toolBar->setGroupShown(Group::Clock, s[DisplayOption::Cas1]);
     m_toolBar->setButtonShown(Button::Settings, hasSettingsButton(m_kind));
+    m_toolBar->setButtonShown(Button::RowColour, writable);
     m_settingsMenu->showStates(s);
 }
 
@@ -491,7 +494,7 @@ void TForm3::request(const Command& command) {
 void TForm3::closingChecks() {
     reported([this] { writePendingEdit(); });
     Table& table = m_ledger.table();
-    if (table.isOpen()) {
+    if (table.isOpen() && !table.isReadOnly()) {
         MessageService* messages = m_context.services.messages;
         reported([&] {
             askMissingDates(

@@ -293,9 +293,9 @@ void MainMenus::buildSettingsMenu(QMenu* menu) {
                    QStringLiteral("Pozadí|Nastavení obrázkového pozadí hlavního okna"),
                    MenuPicture::Background);
     addFixedEntries(background, backgroundEntries());
-    QMenu* backup = addSubmenu(
-        menu, QStringLiteral("MenuZalohovani"), QStringLiteral("Zálohová&ní"),
-        QStringLiteral("Zálohování|Záloha databází a jejich obnovení"), MenuPicture::Backup);
+    QMenu* backup =
+        addSubmenu(menu, QStringLiteral("MenuZalohovani"), QStringLiteral("Zálohová&ní"),
+                   QStringLiteral("Zálohování databází"), MenuPicture::Backup);
     addFixedEntries(backup, backupEntries());
 }
 

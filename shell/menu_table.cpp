@@ -220,12 +220,10 @@ const std::vector<MenuEntry>& backgroundEntries() {
 
 const std::vector<MenuEntry>& backupEntries() {
     static const std::vector<MenuEntry> entries = {
-        entry("Zalohovat1", "Zálohovat d&atabáze", "",
-              "Zálohovat|Zálohuje všechny databáze na disketu", MenuPicture::SaveBackup,
-              toolCommand(ToolWindowKind::Backup)),
-        entry("OtevritZalohu1", "O&tevření zálohy z A:", "",
-              "Otevřít zálohu|Obnoví databáze ze zálohy na disketě", MenuPicture::OpenBackup,
-              toolCommand(ToolWindowKind::Restore)),
+        entry("Zalohovat1", "Zálohovat d&atabáze", "", "Vytvořit zálohu všech databází",
+              MenuPicture::SaveBackup, toolCommand(ToolWindowKind::Backup)),
+        entry("OtevritZalohu1", "O&tevření zálohy", "", "Otevřít zálohu uloženou ve zvolené složce",
+              MenuPicture::OpenBackup, toolCommand(ToolWindowKind::Restore)),
     };
     return entries;
 }

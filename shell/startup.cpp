@@ -12,8 +12,10 @@
 #include "shell/dispatch.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
+#include "shell/previous_year_names.h"
 #include "shell/settings_link.h"
 #include "shell/window_openers.h"
+#include "storage/data_folders.h"
 #include "storage/ledger_module.h"
 #include "storage/quick_texts_module.h"
 #include "storage/second_ledger_module.h"
@@ -93,6 +95,9 @@ void Startup::createMainWindow() {
         context.nastavitPolozky = [names](ItemNameTargets& targets) {
             names->NastavitPolozky(targets);
         };
+    context.nastavJmenaStareDatabaze = [this](MainMenus& menus) {
+        NastavJmenaStareDatabaze(menus, m_settings.filePath(previousYearFolder()));
+    };
     context.passwordPrompt = [this] { return askPassword(); };
     context.tipOfTheDay = [this] { showTipOfTheDay(); };
     m_mainWindow = std::make_unique<THlavni_Formular>(context);

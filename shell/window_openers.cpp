@@ -1,5 +1,6 @@
 #include "shell/window_openers.h"
 
+#include "backup/backup_openers.h"
 #include "charts/chart_openers.h"
 #include "consumption/consumption_openers.h"
 #include "contacts/contacts_openers.h"
@@ -7,6 +8,7 @@
 #include "guard/guard_openers.h"
 #include "ledger_window/ledger_openers.h"
 #include "payments/payments_openers.h"
+#include "platform/error_report.h"
 #include "record_databases/module/item_names_module.h"
 #include "record_databases/record_openers.h"
 #include "reports/report_openers.h"
@@ -15,6 +17,7 @@
 #include "shell/main_menus.h"
 #include "shell/main_window.h"
 #include "storage/ledger_module.h"
+#include "storage/quick_texts_module.h"
 #include "storage/second_ledger_module.h"
 #include "tools/tools_openers.h"
 
@@ -35,6 +38,39 @@ void registerGuard(Dispatch& dispatch, const WindowContext& context, THlavni_For
                          [&dispatch, context, shutdownWait] {
                              guard::shutDown(dispatch, context, *shutdownWait);
                          });
+}
+
+// The tables of the quick texts and of both ledgers: closed by a restore and opened again.
+std::vector<Table*> reopenedTables(const OpenerModules& m) {
+    std::vector<Table*> tables;
+    if (m.quickTexts)
+        tables.push_back(&m.quickTexts->table());
+    if (m.ledger)
+        tables.push_back(&m.ledger->table());
+    if (m.secondLedger)
+        tables.push_back(&m.secondLedger->table());
+    return tables;
+}
+
+// The item names and the contacts stay closed until the window that uses them opens them.
+HeldTables heldTablesOf(const OpenerModules& m) {
+    const auto close = [m] {
+        for (Table* table : reopenedTables(m))
+            table->close();
+        if (m.itemNames)
+            m.itemNames->table().close();
+        if (m.phones)
+            m.phones->close();
+        if (m.areaCodes)
+            m.areaCodes->close();
+    };
+    const auto reopen = [m] {
+        for (Table* table : reopenedTables(m)) {
+            if (!table->tableName().isEmpty())
+                reported([table] { table->open(); });
+        }
+    };
+    return {close, reopen};
 }
 
 } // namespace
@@ -76,6 +112,7 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
         settings_dialog::registerOpeners(dispatch, *modules.settingsDialog);
     payments::registerOpeners(
         dispatch, context, [&main](int group) { return main.menus()->currentGroupTitle(group); });
+    backup::registerOpeners(dispatch, context, heldTablesOf(modules));
 }
 
 } // namespace zlatkor

@@ -2,6 +2,8 @@
 
 #include "storage/data_folders.h"
 
+#include <QRegularExpression>
+
 namespace zlatkor {
 
 namespace {
@@ -191,6 +193,16 @@ QVector<DeliveredTable> deliveredTables() {
                {contacts, QStringLiteral("Predvlby.db"), &areaCodeLayout()},
                {contacts, QStringLiteral("Adresy.db"), &addressLayout()}};
     return tables;
+}
+
+const TableLayout* deliveredLayoutOf(const QString& name) {
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QString file = name.section(separators, -1).toCaseFolded();
+    for (const DeliveredTable& table : deliveredTables()) {
+        if (table.fileName.toCaseFolded() == file)
+            return table.layout;
+    }
+    return nullptr;
 }
 
 } // namespace zlatkor

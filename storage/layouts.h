@@ -63,4 +63,8 @@ struct DeliveredTable {
 // Every table file the template carries (Data/Data01 is not delivered).
 QVector<DeliveredTable> deliveredTables();
 
+// The layout of the delivered table with that file name (any folder prefix, any letter case);
+// null for a file the template does not carry.
+const TableLayout* deliveredLayoutOf(const QString& name);
+
 } // namespace zlatkor

@@ -23,12 +23,15 @@ void TDataModule2::Soubor(const QString& fileName) {
     m_table.close();
     m_rememberedName = m_table.tableName();
     m_table.setTableName(fileName);
+    // Last year's books are shown, never written.
+    m_table.setReadOnly(hasPreviousYearPrefix(fileName));
     m_table.open();
 }
 
 void TDataModule2::ZpetSoubor() {
     m_table.close();
     m_table.setTableName(m_rememberedName);
+    m_table.setReadOnly(hasPreviousYearPrefix(m_rememberedName));
     m_table.open();
     emit statusText(QStringLiteral("Databáze je otevřená"));
 }

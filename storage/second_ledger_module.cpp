@@ -15,6 +15,7 @@ void TDataModule23::Soubor(const QString& fileName) {
     BusyScope busy(*this);
     m_table.close();
     m_table.setTableName(fileName);
+    m_table.setReadOnly(hasPreviousYearPrefix(fileName)); // last year's books are never written
     m_table.open(&ledgerLayout());
 }
 

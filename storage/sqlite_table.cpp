@@ -37,12 +37,13 @@ SqliteTable::~SqliteTable() {
     close();
 }
 
-void SqliteTable::open(const QString& path, const QString& displayName) {
+void SqliteTable::open(const QString& path, const QString& displayName, bool readOnly) {
     close();
     m_displayName = displayName;
     m_dataTable = DataTable;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
     if (rc != SQLITE_OK) {
         const QString message = engineFailureMessage(cannotOpen, sqlite3_extended_errcode(m_db),
@@ -110,6 +111,18 @@ void SqliteTable::serveLayout(const TableLayout& layout) {
                 field.type = servingKind(expected.type, field.type);
         }
     }
+}
+
+void SqliteTable::quickCheck() {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        fail(readFailed());
+    const bool sound =
+        sqlite3_step(check) == SQLITE_ROW &&
+        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    if (!sound)
+        throw StorageError(QStringLiteral("Tabulka %1 je poškozená").arg(m_displayName));
 }
 
 void SqliteTable::loadRows(RowStore& rows) {

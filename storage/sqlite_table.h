@@ -21,9 +21,9 @@ public:
     SqliteTable(const SqliteTable&) = delete;
     SqliteTable& operator=(const SqliteTable&) = delete;
 
-    // Opens an existing file read-write (never creates it) and reads its fields.
-    // `displayName` names the table in messages. Throws StorageError.
-    void open(const QString& path, const QString& displayName);
+    // Opens an existing file read-write, or only for reading (never creates it) and reads its
+    // fields. `displayName` names the table in messages. Throws StorageError.
+    void open(const QString& path, const QString& displayName, bool readOnly = false);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const QVector<FieldDef>& fields() const { return m_fields; }
@@ -31,6 +31,8 @@ public:
     void serveLayout(const TableLayout& layout);
 
     void loadRows(RowStore& rows); // all rows, in row order
+    // SQLite's quick check of every page of the file; throws StorageError unless it is sound.
+    void quickCheck();
 
     // Writes of the columns listed in `columns` (field indices) with `values` (per field).
     qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);

@@ -23,14 +23,20 @@ namespace {
 // Room left between neighbouring rows so that most inserts touch one row only.
 constexpr qint64 OrderGap = 1024;
 
-const TableLayout* deliveredLayout(const QString& name) {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QString file = name.section(separators, -1).toCaseFolded();
-    for (const DeliveredTable& table : deliveredTables()) {
-        if (table.fileName.toCaseFolded() == file)
-            return table.layout;
+// Every field of the layout is stored, each of a kind the layout's kind can be worked at.
+void checkFields(const QVector<FieldDef>& stored, const TableLayout& layout,
+                 const QString& displayName) {
+    for (const FieldDef& expected : layout.fields) {
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
+            return field.name == expected.name;
+        });
+        if (it == stored.end())
+            throw StorageError(
+                QStringLiteral("Tabulka %1 nemá pole „%2“").arg(displayName, expected.name));
+        if (!kindsCompatible(expected.type, it->type))
+            throw StorageError(QStringLiteral("Tabulka %1 má pole „%2“ jiného typu")
+                                   .arg(displayName, expected.name));
     }
-    return nullptr;
 }
 
 } // namespace
@@ -57,6 +63,7 @@ struct Table::Impl {
     int disabled = 0;
     bool missedRows = false; // rows changed while notifications were held back
     bool bulk = false;
+    bool readOnly = false;
     Table* partner = nullptr; // the other table of a bulk walk over two files
     bool host = false;        // the walk's transaction runs on this table's connection
     int autoincField = -1;
@@ -74,6 +81,7 @@ struct Table::Impl {
     QString displayName() const;
     [[noreturn]] void missingField(const QString& field) const;
     void requireOpen() const;
+    void requireWritable() const;
     void requireEditing() const;
     int requireField(const QString& field) const;
     void checkLayout(const TableLayout& layout) const;
@@ -115,6 +123,13 @@ void Table::Impl::requireOpen() const {
         throw StorageError(QStringLiteral("Tabulka %1 není otevřená").arg(displayName()));
 }
 
+void Table::Impl::requireWritable() const {
+    requireOpen();
+    if (readOnly)
+        throw StorageError(
+            QStringLiteral("Tabulku %1 nelze měnit: je otevřená jen ke čtení").arg(displayName()));
+}
+
 void Table::Impl::requireEditing() const {
     requireOpen();
     if (!editing())
@@ -130,17 +145,7 @@ int Table::Impl::requireField(const QString& field) const {
 }
 
 void Table::Impl::checkLayout(const TableLayout& layout) const {
-    const QVector<FieldDef>& stored = db.fields();
-    for (const FieldDef& expected : layout.fields) {
-        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FieldDef& field) {
-            return field.name == expected.name;
-        });
-        if (it == stored.end())
-            missingField(expected.name);
-        if (!kindsCompatible(expected.type, it->type))
-            throw StorageError(QStringLiteral("Tabulka %1 má pole „%2“ jiného typu")
-                                   .arg(displayName(), expected.name));
-    }
+    checkFields(db.fields(), layout, displayName());
 }
 
 // Derived state after the rows were (re)read.
@@ -458,8 +463,8 @@ void Table::open(const TableLayout* expected) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw StorageError(
             QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje").arg(d->displayName()));
-    const TableLayout* layout = expected ? expected : deliveredLayout(d->name);
-    d->db.open(path, d->displayName());
+    const TableLayout* layout = expected ? expected : deliveredLayoutOf(d->name);
+    d->db.open(path, d->displayName(), d->readOnly);
     try {
         if (layout) {
             d->checkLayout(*layout);
@@ -491,6 +496,14 @@ void Table::open(const TableLayout* expected) {
         emit dataReset();
         emit currentRowChanged();
     }
+}
+
+void Table::setReadOnly(bool on) {
+    d->readOnly = on;
+}
+
+bool Table::isReadOnly() const {
+    return d->readOnly;
 }
 
 void Table::close() {
@@ -755,7 +768,7 @@ bool Table::isUntouchedNewRow() const {
 }
 
 void Table::edit() {
-    d->requireOpen();
+    d->requireWritable();
     if (d->editing())
         return;
     if (d->current < 0) {
@@ -769,7 +782,7 @@ void Table::edit() {
 }
 
 void Table::insert() {
-    d->requireOpen();
+    d->requireWritable();
     d->leaveRow();
     const int position = d->current >= 0 ? d->current : d->rows.size();
     const int visibleRow = d->visible.visibleInsertPosition(position);
@@ -789,7 +802,7 @@ void Table::insert() {
 }
 
 void Table::append() {
-    d->requireOpen();
+    d->requireWritable();
     d->leaveRow();
     d->setCurrent(-1); // insert() then places the row after the last one
     insert();
@@ -824,7 +837,7 @@ void Table::cancel() {
 }
 
 void Table::remove() {
-    d->requireOpen();
+    d->requireWritable();
     if (d->state == State::Insert) {
         cancel();
         return;
@@ -846,7 +859,7 @@ void Table::remove() {
 }
 
 void Table::writeCells(const QVector<CellWrite>& cells) {
-    d->requireOpen();
+    d->requireWritable();
     post();
     QVector<CellWrite> stored;
     stored.reserve(cells.size());
@@ -952,7 +965,7 @@ bool Table::controlsDisabled() const {
 }
 
 void Table::beginBulk() {
-    d->requireOpen();
+    d->requireWritable();
     if (d->bulk)
         throw StorageError(
             QStringLiteral("Tabulka %1 již zapisuje hromadně").arg(d->displayName()));
@@ -962,8 +975,8 @@ void Table::beginBulk() {
 }
 
 void Table::beginBulkWith(Table& other) {
-    d->requireOpen();
-    other.d->requireOpen();
+    d->requireWritable();
+    other.d->requireWritable();
     if (&other == this || d->bulk || other.d->bulk)
         throw StorageError(
             QStringLiteral("Tabulka %1 již zapisuje hromadně").arg(d->displayName()));
@@ -1076,6 +1089,14 @@ void BulkWalk::suspend(bool on) {
 void BulkWalk::commit() {
     m_table.commitBulk();
     m_done = true;
+}
+
+void checkTableFile(const QString& path, const QString& displayName, const TableLayout* layout) {
+    SqliteTable db;
+    db.open(path, displayName, true);
+    if (layout)
+        checkFields(db.fields(), *layout, displayName);
+    db.quickCheck();
 }
 
 } // namespace zlatkor

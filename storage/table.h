@@ -47,6 +47,11 @@ public:
     void open(const QString& folder, const QString& name, const TableLayout* expected = nullptr);
     void close(); // cancels a pending edit
     bool isOpen() const;
+    // Read only from the next open on: the file is opened so that nothing writes to it, and
+    // every change (edit, insert, append, delete, cell writes, bulk walks) is refused with a
+    // StorageError before anything moves.
+    void setReadOnly(bool on);
+    bool isReadOnly() const;
     QString filePath() const; // resolved absolute path while open
     void refresh();           // re-reads the rows from the file, keeps the current row if it exists
 
@@ -193,5 +198,10 @@ private:
 // Creates an empty table file with the layout's columns. Only the data generator and
 // test fixtures create tables; the program never does. Throws StorageError.
 void createTableFile(const QString& path, const TableLayout& layout);
+
+// Checks, reading only, that the file at `path` is a whole table file (SQLite's quick check of
+// every page) with the fields of `layout` when one is given. Throws StorageError naming
+// `displayName`.
+void checkTableFile(const QString& path, const QString& displayName, const TableLayout* layout);
 
 } // namespace zlatkor

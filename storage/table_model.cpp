@@ -84,7 +84,8 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
     if (!isCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_columns[index.column()].editable && m_fields[index.column()] >= 0)
+    if (m_columns[index.column()].editable && m_fields[index.column()] >= 0 &&
+        !m_table.isReadOnly())
         result |= Qt::ItemIsEditable;
     return result;
 }

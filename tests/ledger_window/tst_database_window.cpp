@@ -16,6 +16,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -103,6 +105,7 @@ private slots:
     void missingDatesOnClose();
     void kinds_data();
     void kinds();
+    void previousYearTableIsShownReadOnly();
     void colourOnEmptyTableCreatesRow();
     void backgroundColour();
     void deleteDialog_data();
@@ -405,6 +408,33 @@ void TestDatabaseWindow::kinds() {
     if (chart)
         QCOMPARE(bar->button(Button::Chart)->menu(), f->host.chartMenu(kind));
     QCOMPARE(f->window->displaySection().section(), QString(kind == 0 ? "SetMesice" : "SetUziv1"));
+}
+
+// Last year's books are shown as they are: no numbering walk, no editing, no date questions.
+void TestDatabaseWindow::previousYearTableIsShownReadOnly() {
+    f->addRows({{"Bez data", QDate(), 5}, {"S datem", QDate(2025, 3, 1), 7}});
+    f->ledger.table().close();
+    const QString lastYear = QDir::current().filePath("Data/Data01/Leden.db");
+    QVERIFY(QDir().mkpath(QFileInfo(lastYear).absolutePath()));
+    QVERIFY(QFile::copy(QDir::current().filePath("Data/Leden.db"), lastYear));
+    const auto bytes = [&lastYear] {
+        QFile file(lastYear);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    f->ledger.Soubor("Data01\\Leden.db");
+    writeFlags(*f, "SetUziv1", {"BtnEditace"}, {true});
+    QVERIFY(f->open(4));
+    LedgerToolBar* bar = f->window->toolBar();
+    for (Button hidden : {Button::Add, Button::Delete, Button::Write, Button::RowColour})
+        QVERIFY(!bar->button(hidden)->isVisible());
+    const QAbstractItemModel* model = f->window->grid()->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        QVERIFY(!(model->flags(model->index(0, column)) & Qt::ItemIsEditable));
+    QCOMPARE(f->column(ledgerField::Number), QStringList({"0", "0"}));
+    f->window->close();
+    QCOMPARE(f->fakes.messages.questions().size(), 0);
+    QCOMPARE(bytes(), before);
 }
 
 void TestDatabaseWindow::colourOnEmptyTableCreatesRow() {

@@ -3,6 +3,10 @@
 #include "tests/screenshots/scene_registry.h"
 
 #include "shell/main_menus.h"
+#include "shell/previous_year_names.h"
+#include "storage/layouts.h"
+#include "storage/table.h"
+#include "tests/support/raw_table_file.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -115,5 +120,34 @@ ZLATKOR_SCENE(main_menus_popups, [] {
         tray->popup(window.mapToGlobal(QPoint(40, 260)));
         QApplication::processEvents();
         return QList<QMenu*>{context, charts, line, tray};
+    });
+});
+
+// Last year's item-name tables as the converter brings them: group 1 named, one name missing.
+ZLATKOR_SCENE(main_menus_previous_year, [] {
+    return menuScene([](QMainWindow& window, MainMenus& menus) {
+        static QTemporaryDir lastYear;
+        const char* const names[12] = {"Auto 2025", "Byt",     "",          "Dovolená u moře",
+                                       "Děti",      "Zahrada", "Pojištění", "Půjčky",
+                                       "Dárky",     "Zdraví",  "Koníčky",   "Ostatní"};
+        for (int group = 1; group <= 2; ++group) {
+            const QString path = lastYear.filePath(QStringLiteral("Položky%1.db").arg(group));
+            if (!QFile::exists(path))
+                createTableFile(path, itemNameLayout());
+            test::RawTableFile file(path);
+            file.exec(QStringLiteral("DELETE FROM data"));
+            QString sql = QStringLiteral("INSERT INTO data (\"St 0\", _order");
+            QString values = group == 1 ? QStringLiteral("'Domácnost loni', 1") : "NULL, 1";
+            for (int n = 1; group == 1 && n <= 12; ++n) {
+                sql += QStringLiteral(", \"String %1\"").arg(n);
+                values += QStringLiteral(", ") + test::sqlLiteral(QString::fromUtf8(names[n - 1]));
+            }
+            file.exec(sql + QStringLiteral(") VALUES (") + values + QStringLiteral(")"));
+        }
+        NastavJmenaStareDatabaze(menus, lastYear.path());
+        menus.setPreviousYearMenuVisible(true);
+        QMenu* old = openBelow(window.menuBar(), menus.previousYearMenu());
+        QMenu* group = openBeside(old, menus.menu(QStringLiteral("MenuStaraSkupina1")));
+        return QList<QMenu*>{old, group};
     });
 });

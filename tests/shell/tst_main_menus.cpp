@@ -318,16 +318,16 @@ void TestMainMenus::tree_data() {
                row(u("Aktivovat &budík"), {}, u("Nastavení času budíku")),
                sep,
                sub(u("Nastav obrázk&ové pozadí"), u("Nastavení obrázkového pozadí hlavního okna")),
-               sub(u("Zálohová&ní"), u("Záloha databází a jejich obnovení"))};
+               sub(u("Zálohová&ní"), u("Zálohování databází"))};
     QTest::newRow("background") << "MenuPozadi"
                                 << QStringList{row(u("Žá&dné"), {}, u("Pozadí nebude žádné")),
                                                row(u("&Otevřít..."), {},
                                                    u("Otevře nové pozadí z vašeho zdroje"))};
     QTest::newRow("backup") << "MenuZalohovani"
                             << QStringList{row(u("Zálohovat d&atabáze"), {},
-                                               u("Zálohuje všechny databáze na disketu")),
-                                           row(u("O&tevření zálohy z A:"), {},
-                                               u("Obnoví databáze ze zálohy na disketě"))};
+                                               u("Vytvořit zálohu všech databází")),
+                                           row(u("O&tevření zálohy"), {},
+                                               u("Otevřít zálohu uloženou ve zvolené složce"))};
     QTest::newRow("information") << "MenuInformace"
                                  << QStringList{
                                         row(u("&Nápověda"), {}, u("Obsah nápovědy k programu")),

@@ -2,6 +2,7 @@
 // commands.
 #include "command/app_state.h"
 #include "command/command.h"
+#include "platform/error.h"
 #include "platform/linux/application.h"
 #include "settings/ini_entry.h"
 #include "settings/program_settings.h"
@@ -276,26 +277,35 @@ void TestMainWindow::unreadableBackgroundPictureIsReported() {
 void TestMainWindow::previousYearMenu_data() {
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("staraDat01");
+    QTest::addColumn<bool>("namesFail");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("no folder, key on") << false << "1" << false;
-    QTest::newRow("no folder, key off") << false << "0" << false;
-    QTest::newRow("folder, key on") << true << "1" << true;
-    QTest::newRow("folder, key off") << true << "0" << false;
+    QTest::newRow("no folder, key on") << false << "1" << false << false;
+    QTest::newRow("no folder, key off") << false << "0" << false << false;
+    QTest::newRow("folder, key on") << true << "1" << false << true;
+    QTest::newRow("folder, key off") << true << "0" << false << false;
+    QTest::newRow("item names cannot open") << true << "1" << true << false;
 }
 
 void TestMainWindow::previousYearMenu() {
     QFETCH(bool, folder);
     QFETCH(QString, staraDat01);
+    QFETCH(bool, namesFail);
     QFETCH(bool, shown);
     QDir(m_folder->path()).rmpath("Data/Data01");
     if (folder)
         QVERIFY(QDir(m_folder->path()).mkpath("Data/Data01"));
     setKeys("StaraDat01=" + staraDat01);
     int named = 0;
-    m_context.nastavJmenaStareDatabaze = [&named](MainMenus&) { ++named; };
+    m_context.nastavJmenaStareDatabaze = [&named, namesFail](MainMenus&) {
+        ++named;
+        if (namesFail)
+            throw StorageError(QStringLiteral("Tabulku Položky1.db nelze otevřít"));
+    };
+    // The start goes on past a failed naming: the window is made, the error reported.
     std::unique_ptr<THlavni_Formular> w(create());
     QCOMPARE(w->menus()->previousYearMenu()->menuAction()->isVisible(), shown);
-    QCOMPARE(named, shown ? 1 : 0);
+    QCOMPARE(named, shown || namesFail ? 1 : 0);
+    QCOMPARE(m_fakes->messages.messageTexts().filter("Položky1.db").size(), namesFail ? 1 : 0);
 }
 
 void TestMainWindow::positionsWrittenAtCloseAndReadBack() {

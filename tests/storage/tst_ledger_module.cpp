@@ -237,6 +237,29 @@ void TestLedgerModule::souborOfPreviousYearTable() {
     module.Soubor(QStringLiteral("Data01\\Leden.db"));
     module.ReCalc();
     QCOMPARE(module.total(), Money::fromKoruny(7));
+
+    // Last year's books are read only, whichever way a change is tried; the file stays as it
+    // was. Back to this year the table is writable again.
+    Table& table = module.table();
+    QVERIFY(table.isReadOnly());
+    QFile file(dataPath("Data01/LEDEN.DB"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(StorageError, table.edit());
+    QVERIFY_THROWS_EXCEPTION(StorageError, table.append());
+    QVERIFY_THROWS_EXCEPTION(StorageError, table.remove());
+    QVERIFY_THROWS_EXCEPTION(StorageError, table.writeCells({{0, 0, QStringLiteral("x")}}));
+    QVERIFY_THROWS_EXCEPTION(StorageError, table.beginBulk());
+    QCOMPARE(table.state(), Table::State::Browse);
+    QCOMPARE(table.recordCount(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(dataPath("Data01/LEDEN.DB-journal")));
+    module.Soubor(QStringLiteral("Leden.db"));
+    QVERIFY(!module.table().isReadOnly());
+    module.table().edit();
+    module.table().cancel();
 }
 
 void TestLedgerModule::souborOfMissingFileLeavesTableClosed() {
