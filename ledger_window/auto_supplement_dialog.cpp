@@ -4,6 +4,7 @@
 #include "ledger_window/tool_dialog.h"
 #include "platform/error_report.h"
 #include "settings/ini_entry.h"
+#include "widgets/heading_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

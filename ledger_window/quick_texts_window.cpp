@@ -7,6 +7,7 @@
 #include "storage/quick_texts_module.h"
 #include "storage/table_model.h"
 #include "widgets/cell_editing_view.h"
+#include "widgets/heading_label.h"
 
 #include <QAction>
 #include <QHBoxLayout>

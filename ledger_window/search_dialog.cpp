@@ -2,6 +2,7 @@
 
 #include "ledger_window/ledger_hints.h"
 #include "ledger_window/tool_dialog.h"
+#include "widgets/heading_label.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

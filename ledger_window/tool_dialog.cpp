@@ -3,7 +3,6 @@
 #include "widgets/caption_settings.h"
 
 #include <QDialog>
-#include <QLabel>
 
 namespace zlatkor {
 
@@ -15,15 +14,6 @@ void prepareToolDialog(QDialog* dialog, const QString& objectName, const QString
     dialog->setModal(true);
     if (settings)
         applyCaptionSettings(dialog, *settings);
-}
-
-QLabel* headingLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace zlatkor

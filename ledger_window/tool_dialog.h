@@ -4,7 +4,6 @@
 #include <QString>
 
 class QDialog;
-class QLabel;
 class QWidget;
 
 namespace zlatkor {
@@ -14,8 +13,5 @@ class ProgramSettings;
 // Caption, no help button, and the gradient caption from `GradientCaption1`/`GradientColor`.
 void prepareToolDialog(QDialog* dialog, const QString& objectName, const QString& caption,
                        const ProgramSettings* settings);
-
-// A heading in bold, a little larger than the dialog's text.
-QLabel* headingLabel(const QString& text, QWidget* parent);
 
 } // namespace zlatkor

@@ -5,6 +5,7 @@
 #include "platform/error_report.h"
 #include "platform/message_service.h"
 #include "storage/formatting.h"
+#include "widgets/heading_label.h"
 #include "widgets/setting_color.h"
 
 #include <QColorDialog>
