@@ -61,9 +61,7 @@ private:
     // The tool of `kind` as the window asks for it; `act` gets each dialog the tool opens.
     void openWindow();
     void runTool(ToolWindowKind kind, const std::function<void(QDialog&)>& act);
-    QAction* windowAction(const QString& name) const {
-        return f->window->menus()->action(name);
-    }
+    QAction* windowAction(const QString& name) const { return f->window->menus()->action(name); }
 
     Application& m_app;
     QTemporaryDir m_home;
@@ -148,8 +146,7 @@ void TestLedgerTools::undoAndRedoInTheWindow() {
     QVERIFY(windowAction(QStringLiteral("Zpet"))->isEnabled());
 
     QTest::keyClick(f->window->grid(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f->column(ledgerField::Amount),
-             QStringList({"10000000", "-3000000", "-2000000"}));
+    QCOMPARE(f->column(ledgerField::Amount), QStringList({"10000000", "-3000000", "-2000000"}));
     QCOMPARE(f->ledger.total(), MoneySum(Money::fromKoruny(500)));
     QCOMPARE(f->window->textBar()->totalLabel()->text(), formatTotal(Money::fromKoruny(500)));
     QVERIFY(!windowAction(QStringLiteral("Zpet"))->isEnabled());
