@@ -51,6 +51,11 @@ void ChangeHistory::changed() const {
 }
 
 void ChangeHistory::recordRow(qint64 rowid, const StoredRow* before, const StoredRow* after) {
+    recordRow(rowid, before ? std::optional<StoredRow>(*before) : std::nullopt, after);
+}
+
+void ChangeHistory::recordRow(qint64 rowid, std::optional<StoredRow>&& before,
+                              const StoredRow* after) {
     if (!recording()) {
         // A row that came, went or moved unrecorded would leave the steps out of place.
         if (m_enabled && (!before || !after || before->order != after->order))
@@ -60,8 +65,7 @@ void ChangeHistory::recordRow(qint64 rowid, const StoredRow* before, const Store
     ChangeStep& step = openStep();
     RowChange change;
     change.rowid = rowid;
-    if (before)
-        change.before = *before;
+    change.before = std::move(before);
     if (after)
         change.after = *after;
     step.entries.push_back({int(step.rows.size()), -1});

@@ -56,6 +56,8 @@ public:
     // A row changed: its image before and after (null: the row did not exist). A row written
     // twice in one step has two entries, taken back in the reverse order.
     void recordRow(qint64 rowid, const StoredRow* before, const StoredRow* after);
+    // The same, taking an image made for the purpose.
+    void recordRow(qint64 rowid, std::optional<StoredRow>&& before, const StoredRow* after);
     void recordSide(SideChange change);
 
     // Told whenever a step was added, moved between the stacks or all were forgotten.

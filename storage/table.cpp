@@ -103,7 +103,7 @@ struct Table::Impl {
     void reloadKeepingCurrent();
     void setBufferValue(int field, const QVariant& value);
     void writeImage(const RowChange& change, bool back);
-    bool applyImage(const RowChange& change, bool back);
+    void applyImages(const ChangeStep& step, bool back);
     bool applyStep(bool back);
 };
 
@@ -223,7 +223,7 @@ void Table::Impl::postEdit() {
             before = rows.at(current);
         applyBuffer(rows.at(current), buffer, columns);
         if (before)
-            history.recordRow(before->rowid, &*before, &rows.at(current));
+            history.recordRow(before->rowid, std::move(before), &rows.at(current));
     }
     finishPost();
 }
@@ -910,9 +910,9 @@ void Table::writeCells(const QVector<CellWrite>& cells) {
             row.setValue(cell.field, cell.value);
             continue;
         }
-        const StoredRow before = row;
+        std::optional<StoredRow> before = row;
         row.setValue(cell.field, cell.value);
-        d->history.recordRow(row.rowid, &before, &row);
+        d->history.recordRow(row.rowid, std::move(before), &row);
     }
     d->history.endStep();
     if (d->announceRows()) {
@@ -1132,22 +1132,44 @@ void Table::Impl::writeImage(const RowChange& change, bool back) {
     }
 }
 
-// The same in memory; true when the row order may have changed.
-bool Table::Impl::applyImage(const RowChange& change, bool back) {
-    const std::optional<StoredRow>& to = back ? change.before : change.after;
-    const int index = rows.indexOfRowid(change.rowid, current);
-    if (!to) {
-        if (index >= 0)
-            rows.remove(index);
-        return false;
+// The same in memory for the whole step: rows found by their rowid, gone rows dropped at the
+// end in one pass, new rows appended and sorted into their places.
+void Table::Impl::applyImages(const ChangeStep& step, bool back) {
+    QHash<qint64, int> where;
+    where.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        where.insert(rows.at(i).rowid, i);
+    std::vector<char> gone(size_t(rows.size()), 0);
+    bool resort = false;
+    const int count = int(step.entries.size());
+    for (int i = 0; i < count; ++i) {
+        const int entry = step.entries[size_t(back ? count - 1 - i : i)].row;
+        if (entry < 0)
+            continue;
+        const RowChange& change = step.rows[size_t(entry)];
+        const std::optional<StoredRow>& to = back ? change.before : change.after;
+        const auto found = where.constFind(change.rowid);
+        if (found == where.constEnd()) {
+            if (to) {
+                rows.append(new StoredRow(*to));
+                where.insert(change.rowid, rows.size() - 1);
+                gone.push_back(0);
+                resort = true;
+            }
+            continue;
+        }
+        StoredRow& row = rows.at(*found);
+        if (!to) {
+            gone[size_t(*found)] = 1;
+            continue;
+        }
+        resort = resort || gone[size_t(*found)] || row.order != to->order;
+        gone[size_t(*found)] = 0;
+        row = *to;
     }
-    if (index < 0) {
-        rows.append(new StoredRow(*to));
-        return true;
-    }
-    const bool moved = rows.at(index).order != to->order;
-    rows.at(index) = *to;
-    return moved;
+    rows.removeMarked(gone);
+    if (resort)
+        rows.sortByOrder();
 }
 
 // Takes the latest step back (or does the latest undone one again): the file in one
@@ -1175,17 +1197,12 @@ bool Table::Impl::applyStep(bool back) {
         throw;
     }
     const int position = std::max(current, 0);
-    bool resort = false;
-    for (int i = 0; i < count; ++i) {
-        if (entryAt(i).row >= 0)
-            resort = applyImage(step.rows[size_t(entryAt(i).row)], back) || resort;
-    }
-    if (resort)
-        rows.sortByOrder();
+    applyImages(step, back);
     afterLoad();
     resetBuffer();
     int target = -1;
-    for (int i = 0; i < count && target < 0; ++i) {
+    // The first rows of the step that are there; a step of many deleted rows looks no further.
+    for (int i = 0; i < std::min(count, 16) && target < 0; ++i) {
         if (entryAt(i).row < 0)
             continue;
         const int stored = rows.indexOfRowid(step.rows[size_t(entryAt(i).row)].rowid);
