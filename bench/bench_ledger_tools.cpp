@@ -38,9 +38,7 @@ public:
         raw.exec(QStringLiteral("UPDATE data SET \"Text 2 100\" = 'Byt'"));
         raw.exec(QStringLiteral("UPDATE data SET \"Cena\" = 150000 WHERE rowid % 50 = 0"));
     }
-    QString path() const {
-        return m_folder.filePath(dataFolder() + QLatin1Char('/') + LedgerName);
-    }
+    QString path() const { return m_folder.filePath(dataFolder() + QLatin1Char('/') + LedgerName); }
 
 private:
     test::TempProgramFolder m_folder;
@@ -86,9 +84,8 @@ void BM_SearchNoMatch_Sqlite(benchmark::State& state) {
         bool found = false;
         while (!found && sqlite3_step(select) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            found = QString::fromUtf8(text, sqlite3_column_bytes(select, 0))
-                        .toUpper()
-                        .contains(wanted);
+            found =
+                QString::fromUtf8(text, sqlite3_column_bytes(select, 0)).toUpper().contains(wanted);
         }
         sqlite3_reset(select);
         db.exec("COMMIT");

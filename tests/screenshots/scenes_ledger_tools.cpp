@@ -54,9 +54,9 @@ QWidget* searchMidway() {
 
 QWidget* wizardPage(int page) {
     auto* setup = new ToolSetup;
-    auto* dialog = new TFrmPruvodce(setup->f.ledger, setup->f.fakes.messages,
-                                    setup->f.quickTexts.texts(), QDate(2009, 1, 21), 2009,
-                                    &setup->f.host.settings);
+    auto* dialog =
+        new TFrmPruvodce(setup->f.ledger, setup->f.fakes.messages, setup->f.quickTexts.texts(),
+                         QDate(2009, 1, 21), 2009, &setup->f.host.settings);
     if (page >= 1) {
         dialog->Dalsi();
         dialog->textField()->setEditText(QStringLiteral("Nákup potravin Billa"));
@@ -100,8 +100,8 @@ QWidget* hiddenAmount() {
     auto* setup = new ToolSetup;
     Table& table = setup->f.ledger.table();
     table.setRecNo(4);
-    auto* dialog = new TFrmSkrCst(setup->f.ledger, setup->f.fakes.messages,
-                                  &setup->f.host.settings);
+    auto* dialog =
+        new TFrmSkrCst(setup->f.ledger, setup->f.fakes.messages, &setup->f.host.settings);
     dialog->amountField()->setText(QStringLiteral("150,5"));
     dialog->noteField()->setPlainText(QStringLiteral("doplatek za prosinec"));
     return shown(dialog, setup);
@@ -126,8 +126,8 @@ QWidget* lampWindow(int row) {
 
 QWidget* quickTexts() {
     auto* setup = new ToolSetup;
-    auto* dialog = new TForm8(setup->f.quickTexts, setup->f.fakes.messages,
-                              &setup->f.host.settings);
+    auto* dialog =
+        new TForm8(setup->f.quickTexts, setup->f.fakes.messages, &setup->f.host.settings);
     return shown(dialog, setup);
 }
 
