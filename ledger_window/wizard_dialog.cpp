@@ -138,6 +138,7 @@ QWidget* TFrmPruvodce::colourPage() {
     m_colourNumber->setMinimumWidth(90);
     setHint(m_colourNumber, QStringLiteral("Číslo barvy"));
     auto* choose = new QPushButton(QStringLiteral("Nastavit &Barvu"));
+    choose->setAutoDefault(false); // Enter on the page stays "Další"
     setHint(choose, QStringLiteral("Vybrat jinou barvu"));
     connect(choose, &QPushButton::clicked, this, &TFrmPruvodce::chooseColour);
     auto* row = new QHBoxLayout;
@@ -202,6 +203,7 @@ void TFrmPruvodce::Dalsi() {
         }
         m_progress->setValue(3);
         showPage(2);
+        m_next->setFocus();
         break;
     }
     default: {
