@@ -7,6 +7,7 @@
 #include "storage/table_model.h"
 #include "widgets/background_widget.h"
 #include "widgets/busy_cursor.h"
+#include "widgets/heading_label.h"
 #include "widgets/window_background.h"
 
 #include <QButtonGroup>

@@ -6,6 +6,7 @@
 #include "platform/error_report.h"
 #include "platform/message_service.h"
 #include "storage/table.h"
+#include "widgets/heading_label.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -7,7 +7,6 @@
 #include "widgets/caption_settings.h"
 #include "widgets/window_background.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -21,15 +20,6 @@ QWidget* contentArea(QWidget* window, const WindowContext& context) {
                            : new QWidget(window);
     outer->addWidget(content);
     return content;
-}
-
-QLabel* headingLabel(const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    heading->setFont(font);
-    return heading;
 }
 
 void applyWindowLook(QWidget* window, const WindowContext& context, const QString& name) {

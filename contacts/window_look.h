@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace zlatkor {
@@ -13,7 +12,6 @@ struct WindowContext;
 
 // The window's whole client area, painted with the shared background when there is one.
 QWidget* contentArea(QWidget* window, const WindowContext& context);
-QLabel* headingLabel(const QString& text, QWidget* parent);
 
 // The caption on or off by `GradientCaption1`, its colour from `GradientColor`, and the last
 // position and size stored under the window's class name.

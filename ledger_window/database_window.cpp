@@ -69,12 +69,16 @@ TForm3::TForm3(int kind, TDataModule2& ledger, TDataModule6* quickTexts,
     buildContents();
     connectParts();
     setPlacementRemembered(false);
+    // The history of changes lives as long as the window.
+    m_ledger.table().setHistoryEnabled(true);
+    showHistoryState();
 }
 
 TForm3::~TForm3() {
     if (!m_closed)
         m_context.state->databaseHintPanel = {};
     reported([this] { writePendingEdit(); });
+    m_ledger.table().setHistoryEnabled(false);
     m_ledger.table().close();
     reported([this] { m_context.settings->setDatabaseWindowOpen(false); });
 }
@@ -123,6 +127,8 @@ void TForm3::connectParts() {
     connect(m_menus, &LedgerMenus::commandRequested, this, &TForm3::request);
     connect(m_menus, &LedgerMenus::closeRequested, this, [this] { close(); });
     connect(m_menus, &LedgerMenus::insertAboveRequested, m_grid, &LedgerGrid::insertRowAbove);
+    connect(m_menus, &LedgerMenus::undoRequested, this, &TForm3::undo);
+    connect(m_menus, &LedgerMenus::redoRequested, this, &TForm3::redo);
     connect(m_settingsMenu, &LedgerSettingsMenu::toggled, this, &TForm3::setDisplayOption);
     connect(m_settingsMenu, &LedgerSettingsMenu::autoSupplementRequested, this,
             [this] { request(toolCommand(ToolWindowKind::AutoSupplement)); });
@@ -133,6 +139,7 @@ void TForm3::connectParts() {
 
     connect(m_grid, &LedgerGrid::deleteRequested, this, &TForm3::confirmDelete);
     connect(m_grid, &LedgerGrid::marksChanged, &m_ledger, &TDataModule2::setMarks);
+    connect(&m_ledger, &TDataModule2::marksRestored, m_grid, &LedgerGrid::setMarks);
     connect(m_grid, &LedgerGrid::focusEntered, &m_ledger, &TDataModule2::ReCalc);
 
     connect(&m_ledger, &TDataModule2::totalCalculating, m_textBar, &TextBar::showCalculating);
@@ -152,6 +159,7 @@ void TForm3::connectParts() {
     for (auto signal : {&Table::currentRowChanged, &Table::dataReset})
         connect(&table, signal, this, &TForm3::showCurrentRow);
     connect(&table, &Table::rowChanged, this, &TForm3::showCurrentRow);
+    connect(&table, &Table::historyChanged, this, &TForm3::showHistoryState);
 }
 
 QMenu* TForm3::chartMenu() const {
@@ -175,6 +183,9 @@ void TForm3::FormActivate() {
     setUpdatesEnabled(false);
     const QDate today = this->today();
     Table& table = m_ledger.table();
+    // The activation's own writes (numbers, automatic supplements, regular payments) are no
+    // change of the user's to take back.
+    HistoryPause pause(table);
 
     if (m_context.mainStatusText)
         m_context.mainStatusText(QStringLiteral("Otevřená databáze"));
@@ -249,8 +260,13 @@ void TForm3::showCurrentRow() {
         return;
     }
     m_textBar->setSupplement(table.asString(ledgerField::Supplement));
-    m_toolBar->lamp()->setLit(!table.asMoney(ledgerField::HiddenAmount).isZero() ||
-                              !table.asString(ledgerField::HiddenNote).isEmpty());
+    m_toolBar->lamp()->setLit(hasHiddenData(table, table.currentStoredRow()));
+}
+
+void TForm3::showHistoryState() {
+    const Table& table = m_ledger.table();
+    m_menus->action(QStringLiteral("Zpet"))->setEnabled(table.canUndo());
+    m_menus->action(QStringLiteral("Znovu"))->setEnabled(table.canRedo());
 }
 
 // --- paint and hints ----------------------------------------------------------------
@@ -438,6 +454,24 @@ void TForm3::cancelPendingEdit() {
     Table& table = m_ledger.table();
     if (table.isOpen() && table.state() != Table::State::Browse)
         table.cancel();
+}
+
+void TForm3::undo() {
+    undoOrRedo(true);
+}
+
+void TForm3::redo() {
+    undoOrRedo(false);
+}
+
+void TForm3::undoOrRedo(bool back) {
+    m_grid->commitPendingEdit();
+    if (!m_ledger.table().isOpen())
+        return;
+    reported([&] { back ? m_ledger.undo() : m_ledger.redo(); });
+    m_statusBar->setHiddenCount(countHiddenRows(m_ledger.table()));
+    showCurrentRow();
+    m_grid->setFocus();
 }
 
 void TForm3::confirmDelete() {

@@ -51,6 +51,7 @@ public:
     bool placementRemembered() const { return m_placementRemembered; }
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+    const ColourChooser& colourChooser() const { return m_chooseColour; }
     void setPaymentsHook(PaymentsHook hook) { m_payments = std::move(hook); }
 
     // The activation sequence; runs on the first show and whenever the window becomes active
@@ -66,6 +67,9 @@ public:
     void setDisplayOption(DisplayOption option, bool on);
     void writePendingEdit();
     void cancelPendingEdit();
+    // "Zpět" and "Znovu": the latest change made in this window, taken back or done again.
+    void undo();
+    void redo();
 
     int kind() const { return m_kind; }
     const IniEntry& displaySection() const { return m_section; }
@@ -103,6 +107,8 @@ private:
     void applyDisplaySettings(const DisplaySettings& settings);
     void applyKindParts();
     void showCurrentRow();
+    void undoOrRedo(bool back);
+    void showHistoryState();
     void request(const Command& command);
     void closingChecks();
     QDate today() const; // the services' clock, else the system's

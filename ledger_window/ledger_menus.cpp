@@ -71,6 +71,20 @@ void LedgerMenus::buildMenus() {
     QAction* hidden =
         commandAction(QStringLiteral("SkrytaCastka"), QStringLiteral("Skrytá částka k položce"),
                       toolCommand(ToolWindowKind::HiddenAmount), QStringLiteral("Ctrl+S"));
+    // Undo and redo of the window's changes; the grid's cell editor keeps Ctrl+Z for its text.
+    QAction* undo = plainAction(QStringLiteral("Zpet"), QStringLiteral("Zpět"));
+    undo->setShortcut(QKeySequence::Undo);
+    setHint(undo, QStringLiteral("Zpět|Vrátí poslední změnu v databázi"));
+    QAction* redo = plainAction(QStringLiteral("Znovu"), QStringLiteral("Znovu"));
+    redo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    setHint(redo, QStringLiteral("Znovu|Provede znovu vrácenou změnu"));
+    for (QAction* a : {undo, redo}) {
+        a->setEnabled(false);
+        m_window->addAction(a);
+    }
+    connect(undo, &QAction::triggered, this, &LedgerMenus::undoRequested);
+    connect(redo, &QAction::triggered, this, &LedgerMenus::redoRequested);
     QAction* closeWindow = plainAction(QStringLiteral("ZavritOkno"), QStringLiteral("Zavřít okno"));
     closeWindow->setShortcut(QKeySequence(QStringLiteral("Alt+X")));
     m_window->addAction(closeWindow);
@@ -107,6 +121,8 @@ void LedgerMenus::buildMenus() {
 
     m_windowMenu = new QMenu;
     m_windowMenu->setObjectName(QStringLiteral("PopupMenu"));
+    m_windowMenu->addActions({undo, redo});
+    m_windowMenu->addSeparator();
     m_windowMenu->addActions({calculator, calendar, addresses, phones, areaCodes});
     m_windowMenu->addSeparator();
     m_windowMenu->addActions({search, wizard, hidden, closeWindow});

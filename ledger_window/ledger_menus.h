@@ -36,6 +36,8 @@ signals:
     void commandRequested(const zlatkor::Command& command);
     void closeRequested();
     void insertAboveRequested();
+    void undoRequested(); // "Zpět", Ctrl+Z
+    void redoRequested(); // "Znovu", Ctrl+Shift+Z and Ctrl+Y
 
 private:
     QAction* commandAction(const QString& name, const QString& text, const Command& command,

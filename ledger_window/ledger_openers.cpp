@@ -4,6 +4,7 @@
 #include "command/dispatcher.h"
 #include "command/window_context.h"
 #include "ledger_window/database_window.h"
+#include "ledger_window/tool_openers.h"
 #include "platform/clock.h"
 #include "platform/error_report.h"
 #include "platform/message_service.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Opens the database window on the command's table; one window at a time.
 void openTable(Dispatcher& dispatcher, const WindowContext& context, TDataModule2& ledger,
-               TDataModule6* quickTexts, const Command& command) {
+               TDataModule6* quickTexts, const OpenWindow& open, const Command& command) {
     if (dispatcher.refusedWhileDatabaseOpen())
         return;
     context.state->JmenoDatabaze = command.caption;
@@ -47,7 +48,9 @@ void openTable(Dispatcher& dispatcher, const WindowContext& context, TDataModule
     });
     QObject::connect(&window, &TForm3::commandRequested, &window,
                      [&dispatcher](const Command& request) { dispatcher.run(request); });
+    *open = &window;
     dispatcher.showModal(window);
+    *open = nullptr;
 }
 
 // "Vlož výsledek z měsíce …" of the open month window.
@@ -61,10 +64,12 @@ void insertMonthResult(TDataModule2& ledger, TDataModule23& source, const Comman
 
 void registerOpeners(Dispatcher& dispatcher, const WindowContext& context, TDataModule2& ledger,
                      TDataModule6* quickTexts, TDataModule23* secondLedger) {
+    auto open = std::make_shared<QPointer<TForm3>>();
     dispatcher.registerOpener(CommandKind::OpenTable,
-                              [&dispatcher, context, &ledger, quickTexts](const Command& command) {
-                                  openTable(dispatcher, context, ledger, quickTexts, command);
+                              [&dispatcher, context, &ledger, quickTexts, open](const Command& c) {
+                                  openTable(dispatcher, context, ledger, quickTexts, open, c);
                               });
+    registerToolOpeners(dispatcher, context, ledger, quickTexts, open);
     if (secondLedger)
         dispatcher.registerOpener(CommandKind::MonthResult,
                                   [&ledger, secondLedger](const Command& command) {

@@ -12,8 +12,9 @@ struct WindowContext;
 namespace ledger {
 
 // Serves `OpenTable` (months, record databases, last year's tables) on `ledger`; the window's
-// own commands go back to the dispatcher. A month's window is offered its due regular
-// payments on every activation. With the second ledger handle it also serves `MonthResult`.
+// own commands go back to the dispatcher, and its tools (search, wizard, hidden amount,
+// supplements) and the quick-text editor are served here too. A month's window is offered its due
+// regular payments on every activation. With the second ledger handle it also serves `MonthResult`.
 // `quickTexts` and `secondLedger` may be null. All of them outlive the dispatcher.
 void registerOpeners(Dispatcher& dispatcher, const WindowContext& context, TDataModule2& ledger,
                      TDataModule6* quickTexts, TDataModule23* secondLedger = nullptr);

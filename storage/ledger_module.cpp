@@ -62,10 +62,39 @@ void TDataModule2::setFilterOn(bool on) {
     m_table.setFiltered(on);
 }
 
+// A change of the marks is a step of the table's history, or part of the step that caused it
+// (a deleted row loses its mark).
 void TDataModule2::setMarks(const QSet<Bookmark>& rows) {
+    if (rows == m_marks)
+        return;
+    const QSet<Bookmark> before = m_marks;
+    m_table.history().recordSide(
+        {[this, before] { restoreMarks(before); }, [this, rows] { restoreMarks(rows); }});
     m_marks = rows;
     if (m_filterOn)
         m_table.refilter();
+}
+
+void TDataModule2::restoreMarks(const QSet<Bookmark>& rows) {
+    m_marks = rows;
+    if (m_filterOn)
+        m_table.refilter();
+    emit marksRestored(rows);
+}
+
+bool TDataModule2::undo() {
+    return undoOrRedo(true);
+}
+
+bool TDataModule2::redo() {
+    return undoOrRedo(false);
+}
+
+bool TDataModule2::undoOrRedo(bool back) {
+    bool done = false;
+    announceAndRethrow(QStringLiteral("Chyba v potvrzování"),
+                       [&] { done = back ? m_table.undo() : m_table.redo(); });
+    return done;
 }
 
 bool TDataModule2::FiltrujZaznam(const Table& table, int storedRow) const {

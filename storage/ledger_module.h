@@ -42,6 +42,12 @@ public:
     const QSet<Bookmark>& marks() const { return m_marks; }
     bool FiltrujZaznam(const Table& table, int storedRow) const; // the filter decision
 
+    // Undo and redo of the latest change to the ledger or its marks (the table's history,
+    // which the database window switches on for its lifetime): one transaction each; the total
+    // follows. A failure is announced like postRow's; then nothing changed.
+    bool undo();
+    bool redo();
+
     static TotalColor colorOf(const MoneySum& total);
 
     // Editing with the module's error announcements ("Chyba ve výmazu", "Chyba Editace",
@@ -60,8 +66,11 @@ signals:
     void totalCalculating();              // the total label shows "Moment..."
     void totalChanged(const QString& text, zlatkor::TDataModule2::TotalColor color);
     void errorAnnounced(const QString& message); // shown in a message box, then the error follows
+    void marksRestored(const QSet<zlatkor::Bookmark>& rows); // an undo or redo set the marks
 
 private:
+    void restoreMarks(const QSet<Bookmark>& rows);
+    bool undoOrRedo(bool back);
     void announceAndRethrow(const QString& message, const std::function<void()>& operation);
 
     Table m_table;

@@ -88,17 +88,16 @@ MoneySum visibleTotal(const Table& table) {
     return total;
 }
 
+bool hasHiddenData(const Table& table, int storedRow) {
+    return table.valueAt(storedRow, ledgerField::HiddenAmount).toLongLong() != 0 ||
+           !table.valueAt(storedRow, ledgerField::HiddenNote).toString().isEmpty();
+}
+
 int countHiddenRows(const Table& table) {
     if (!table.isOpen())
         return 0;
-    const int hiddenField = table.fieldIndex(ledgerField::HiddenAmount);
-    const int noteField = table.fieldIndex(ledgerField::HiddenNote);
     int count = 0;
-    forEachVisible(table, [&](int row) {
-        if (table.valueAt(row, hiddenField).toLongLong() != 0 ||
-            !table.valueAt(row, noteField).toString().isEmpty())
-            ++count;
-    });
+    forEachVisible(table, [&](int row) { count += hasHiddenData(table, row) ? 1 : 0; });
     return count;
 }
 

@@ -28,7 +28,11 @@ inline const QString HiddenNote = QStringLiteral("Memo Polozka 10");
 // Amounts plus hidden amounts of the rows the table shows, read from memory; exact at any size.
 MoneySum visibleTotal(const Table& table);
 
-// Rows the table shows that have a non-zero hidden amount or a non-empty hidden note.
+// A row has hidden data when its hidden amount is not zero or its hidden note is not empty
+// (the lamp of the database window is red then).
+bool hasHiddenData(const Table& table, int storedRow);
+
+// Rows the table shows that have hidden data (`PocetSkrytych`).
 // Read from memory: the current row stays where it is.
 int countHiddenRows(const Table& table);
 

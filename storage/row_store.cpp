@@ -57,6 +57,17 @@ void RowStore::clear() {
     m_rows.clear();
 }
 
+void RowStore::removeMarked(const std::vector<char>& marked) {
+    size_t kept = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (i < marked.size() && marked[i])
+            delete m_rows[i];
+        else
+            m_rows[kept++] = m_rows[i];
+    }
+    m_rows.resize(kept);
+}
+
 void RowStore::sortByOrder() {
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const StoredRow* a, const StoredRow* b) {
         return a->order != b->order ? a->order < b->order : a->rowid < b->rowid;

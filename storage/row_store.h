@@ -42,6 +42,7 @@ public:
     void append(StoredRow* row); // takes ownership
     void insert(int index, StoredRow* row);
     void remove(int index);
+    void removeMarked(const std::vector<char>& marked); // rows whose flag is set, in one pass
     void clear();
     void swap(RowStore& other) { m_rows.swap(other.m_rows); }
     void sortByOrder(); // by order, then rowid

@@ -153,23 +153,38 @@ void SqliteTable::loadRows(RowStore& rows) {
 
 qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVariant>& values,
                               qint64 order) {
-    const QByteArray key = columnsKey('I', columns);
-    sqlite3_stmt* statement = m_statements.value(key);
-    if (!statement) {
-        QByteArray names, marks;
-        for (int column : columns) {
-            names += m_quotedNames[column] + ", ";
-            marks += "?, ";
-        }
-        statement = cached(key, "INSERT INTO " + m_dataTable + " (" + names + OrderColumn +
-                                    ") VALUES (" + marks + "?)");
-    }
+    sqlite3_stmt* statement = insertStatement(columns, false);
     int index = 1;
     for (int column : columns)
         bindValue(statement, index++, m_fields[column].type, values[column]);
     sqlite3_bind_int64(statement, index, order);
     stepDone(statement);
     return sqlite3_last_insert_rowid(m_db);
+}
+
+void SqliteTable::insertRowAs(qint64 rowid, const QVector<int>& columns,
+                              const QVector<QVariant>& values, qint64 order) {
+    sqlite3_stmt* statement = insertStatement(columns, true);
+    sqlite3_bind_int64(statement, 1, rowid);
+    int index = 2;
+    for (int column : columns)
+        bindValue(statement, index++, m_fields[column].type, values[column]);
+    sqlite3_bind_int64(statement, index, order);
+    stepDone(statement);
+}
+
+sqlite3_stmt* SqliteTable::insertStatement(const QVector<int>& columns, bool withRowid) {
+    const QByteArray key = columnsKey(withRowid ? 'R' : 'I', columns);
+    if (sqlite3_stmt* statement = m_statements.value(key))
+        return statement;
+    QByteArray names = withRowid ? "rowid, " : "";
+    QByteArray marks = withRowid ? "?, " : "";
+    for (int column : columns) {
+        names += m_quotedNames[column] + ", ";
+        marks += "?, ";
+    }
+    return cached(key, "INSERT INTO " + m_dataTable + " (" + names + OrderColumn + ") VALUES (" +
+                           marks + "?)");
 }
 
 void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,

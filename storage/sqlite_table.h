@@ -36,6 +36,9 @@ public:
 
     // Writes of the columns listed in `columns` (field indices) with `values` (per field).
     qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);
+    // Puts a row back under the rowid it had (a change taken back).
+    void insertRowAs(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values,
+                     qint64 order);
     void updateRow(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values);
     void updateOrder(qint64 rowid, qint64 order);
     void updateCell(qint64 rowid, int column, const QVariant& value); // one field of one row
@@ -61,6 +64,7 @@ private:
     void exec(const char* sql); // a write
     void exec(const char* sql, const QString& what);
     sqlite3_stmt* cached(const QByteArray& key, const QByteArray& sql);
+    sqlite3_stmt* insertStatement(const QVector<int>& columns, bool withRowid);
     sqlite3_stmt* updateStatement(const QVector<int>& columns);
     void stepDone(sqlite3_stmt* statement);
     QString readFailed() const;  // "Chyba čtení tabulky <name>"

@@ -42,7 +42,9 @@ void checkFields(const QVector<FieldDef>& stored, const TableLayout& layout,
 } // namespace
 
 struct Table::Impl {
-    explicit Impl(Table* table) : q(table) {}
+    explicit Impl(Table* table) : q(table) {
+        history.setListener([this] { emit q->historyChanged(); });
+    }
 
     Table* q;
     QString folder = dataFolder();
@@ -68,6 +70,8 @@ struct Table::Impl {
     bool host = false;        // the walk's transaction runs on this table's connection
     int autoincField = -1;
     qint64 autoincMax = 0;
+    ChangeHistory history;
+    QString historyPath; // the file the history's steps were written to
 
     bool notifying() const { return disabled == 0; }
     // Whether listeners hear of a change to the rows now; held back, resuming resets them.
@@ -106,6 +110,9 @@ struct Table::Impl {
     void removeCurrentFromMemory();
     void reloadKeepingCurrent();
     void setBufferValue(int field, const QVariant& value);
+    void writeImage(const RowChange& change, bool back);
+    void applyImages(const ChangeStep& step, bool back);
+    bool applyStep(bool back);
 };
 
 QString Table::Impl::displayName() const {
@@ -216,7 +223,12 @@ void Table::Impl::postEdit() {
             writeFailed();
             throw;
         }
+        std::optional<StoredRow> before;
+        if (history.recording())
+            before = rows.at(current);
         applyBuffer(rows.at(current), buffer, columns);
+        if (before)
+            history.recordRow(before->rowid, std::move(before), &rows.at(current));
     }
     finishPost();
 }
@@ -281,8 +293,17 @@ void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
         }
         rowid = db.insertRow(columns, values, order);
     });
-    for (int i = 0; i < rows.size(); ++i)
-        rows.at(i).order = (i + 1) * OrderGap;
+    const bool recording = history.recording();
+    for (int i = 0; i < rows.size(); ++i) {
+        StoredRow& row = rows.at(i);
+        const qint64 renumbered = (i + 1) * OrderGap;
+        if (recording && i != current && row.order != renumbered) {
+            const StoredRow before = row;
+            row.order = renumbered;
+            history.recordRow(row.rowid, &before, &row);
+        }
+        row.order = renumbered;
+    }
 }
 
 void Table::Impl::postInsert() {
@@ -297,6 +318,7 @@ void Table::Impl::postInsert() {
     }
     qint64 order = 0;
     qint64 rowid = -1;
+    history.beginStep(); // a renumbering goes with the insert
     try {
         if (needsRenumber(order)) {
             order = (current + 1) * OrderGap;
@@ -305,6 +327,7 @@ void Table::Impl::postInsert() {
             rowid = db.insertRow(columns, values, order);
         }
     } catch (const StorageError&) {
+        history.discardStep();
         writeFailed();
         throw;
     }
@@ -312,6 +335,8 @@ void Table::Impl::postInsert() {
     row.rowid = rowid;
     row.order = order;
     applyBuffer(row, values, columns);
+    history.recordRow(rowid, nullptr, &row);
+    history.endStep();
     if (autoincField >= 0)
         ++autoincMax;
     finishPost();
@@ -361,6 +386,7 @@ void Table::Impl::lostTransaction() {
     for (Impl* t : {this, other ? other->d.get() : nullptr}) {
         if (!t)
             continue;
+        t->history.discardStep();
         t->bulk = false;
         if (t->state == State::Insert)
             t->removeCurrentFromMemory();
@@ -478,6 +504,9 @@ void Table::open(const TableLayout* expected) {
         throw;
     }
     d->path = path;
+    if (d->historyPath != path)
+        d->history.clear();
+    d->historyPath = path;
     d->fieldIndex.clear();
     d->autoincField = -1;
     const QVector<FieldDef>& fields = d->db.fields();
@@ -517,6 +546,7 @@ void Table::close() {
     }
     if (d->bulk) {
         d->bulk = false;
+        d->history.discardStep();
         try {
             d->db.rollback();
         } catch (const StorageError&) {
@@ -851,7 +881,12 @@ void Table::remove() {
         d->writeFailed();
         throw;
     }
+    // What listeners change because the row went (its mark) belongs to the same step.
+    d->history.beginStep();
+    const StoredRow& gone = d->rows.at(d->current);
+    d->history.recordRow(gone.rowid, &gone, nullptr);
     d->removeCurrentFromMemory();
+    d->history.endStep();
     if (d->notifying()) {
         emit afterDelete();
         emit currentRowChanged();
@@ -881,8 +916,18 @@ void Table::writeCells(const QVector<CellWrite>& cells) {
         d->writeFailed();
         throw;
     }
-    for (const CellWrite& cell : std::as_const(stored))
-        d->rows.at(cell.row).setValue(cell.field, cell.value);
+    d->history.beginStep();
+    for (const CellWrite& cell : std::as_const(stored)) {
+        StoredRow& row = d->rows.at(cell.row);
+        if (!d->history.recording()) {
+            row.setValue(cell.field, cell.value);
+            continue;
+        }
+        std::optional<StoredRow> before = row;
+        row.setValue(cell.field, cell.value);
+        d->history.recordRow(row.rowid, std::move(before), &row);
+    }
+    d->history.endStep();
     if (d->announceRows()) {
         emit dataReset();
         emit afterPost();
@@ -972,6 +1017,7 @@ void Table::beginBulk() {
     post();
     d->db.begin();
     d->bulk = true;
+    d->history.beginStep();
 }
 
 void Table::beginBulkWith(Table& other) {
@@ -990,6 +1036,8 @@ void Table::beginBulkWith(Table& other) {
         throw;
     }
     d->bulk = other.d->bulk = true;
+    d->history.beginStep();
+    other.d->history.beginStep();
     d->partner = &other;
     d->host = true;
     other.d->partner = this;
@@ -1011,6 +1059,9 @@ void Table::commitBulk() {
         rollbackBulk();
         throw;
     }
+    if (d->partner)
+        d->partner->d->history.endStep();
+    d->history.endStep();
     d->leaveJoint();
     d->bulk = false;
 }
@@ -1024,8 +1075,11 @@ void Table::rollbackBulk() {
         return;
     Table* other = d->partner;
     d->dropPending();
-    if (other)
+    d->history.discardStep();
+    if (other) {
         other->d->dropPending();
+        other->d->history.discardStep();
+    }
     try {
         d->db.rollback();
     } catch (const StorageError&) {
@@ -1039,6 +1093,184 @@ void Table::rollbackBulk() {
 
 bool Table::inBulk() const {
     return d->bulk;
+}
+
+// --- history -------------------------------------------------------------------
+
+namespace {
+
+QVector<int> filledColumns(const StoredRow& row, int fieldCount) {
+    QVector<int> columns;
+    for (int i = 0; i < fieldCount; ++i) {
+        if (!row.value(i).isNull())
+            columns.append(i);
+    }
+    return columns;
+}
+
+QVector<int> differingColumns(const StoredRow& from, const StoredRow& to, int fieldCount) {
+    QVector<int> columns;
+    for (int i = 0; i < fieldCount; ++i) {
+        if (!(from.value(i) == to.value(i)))
+            columns.append(i);
+    }
+    return columns;
+}
+
+QVector<QVariant> valuesOf(const StoredRow& row, int fieldCount) {
+    QVector<QVariant> values(fieldCount);
+    for (int i = 0; i < fieldCount; ++i)
+        values[i] = row.value(i);
+    return values;
+}
+
+} // namespace
+
+// Brings the file's row from one image of a change to the other.
+void Table::Impl::writeImage(const RowChange& change, bool back) {
+    const std::optional<StoredRow>& from = back ? change.after : change.before;
+    const std::optional<StoredRow>& to = back ? change.before : change.after;
+    const int fieldCount = db.fields().size();
+    if (!to) {
+        db.deleteRow(change.rowid);
+    } else if (!from) {
+        db.insertRowAs(change.rowid, filledColumns(*to, fieldCount), valuesOf(*to, fieldCount),
+                       to->order);
+    } else {
+        const QVector<int> columns = differingColumns(*from, *to, fieldCount);
+        if (!columns.isEmpty())
+            db.updateRow(change.rowid, columns, valuesOf(*to, fieldCount));
+        if (from->order != to->order)
+            db.updateOrder(change.rowid, to->order);
+    }
+}
+
+// The same in memory for the whole step: rows found by their rowid, gone rows dropped at the
+// end in one pass, new rows appended and sorted into their places.
+void Table::Impl::applyImages(const ChangeStep& step, bool back) {
+    QHash<qint64, int> where;
+    where.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        where.insert(rows.at(i).rowid, i);
+    std::vector<char> gone(size_t(rows.size()), 0);
+    bool resort = false;
+    const int count = int(step.entries.size());
+    for (int i = 0; i < count; ++i) {
+        const int entry = step.entries[size_t(back ? count - 1 - i : i)].row;
+        if (entry < 0)
+            continue;
+        const RowChange& change = step.rows[size_t(entry)];
+        const std::optional<StoredRow>& to = back ? change.before : change.after;
+        const auto found = where.constFind(change.rowid);
+        if (found == where.constEnd()) {
+            if (to) {
+                rows.append(new StoredRow(*to));
+                where.insert(change.rowid, rows.size() - 1);
+                gone.push_back(0);
+                resort = true;
+            }
+            continue;
+        }
+        StoredRow& row = rows.at(*found);
+        if (!to) {
+            gone[size_t(*found)] = 1;
+            continue;
+        }
+        resort = resort || gone[size_t(*found)] || row.order != to->order;
+        gone[size_t(*found)] = 0;
+        row = *to;
+    }
+    rows.removeMarked(gone);
+    if (resort)
+        rows.sortByOrder();
+}
+
+// Takes the latest step back (or does the latest undone one again): the file in one
+// transaction first, then the rows in memory; the current row becomes the first row of the
+// step that is there afterwards.
+bool Table::Impl::applyStep(bool back) {
+    requireOpen();
+    if (bulk)
+        throw StorageError(QStringLiteral("Tabulka %1 právě zapisuje hromadně").arg(displayName()));
+    leaveRow();
+    if (back ? !history.canUndo() : !history.canRedo())
+        return false;
+    const ChangeStep& step = back ? history.nextUndo() : history.nextRedo();
+    const int count = int(step.entries.size());
+    auto entryAt = [&](int i) { return step.entries[size_t(back ? count - 1 - i : i)]; };
+    try {
+        inOneTransaction([&] {
+            for (int i = 0; i < count; ++i) {
+                if (entryAt(i).row >= 0)
+                    writeImage(step.rows[size_t(entryAt(i).row)], back);
+            }
+        });
+    } catch (const StorageError&) {
+        writeFailed();
+        throw;
+    }
+    const int position = std::max(current, 0);
+    applyImages(step, back);
+    afterLoad();
+    resetBuffer();
+    int target = -1;
+    // The first rows of the step that are there; a step of many deleted rows looks no further.
+    for (int i = 0; i < std::min(count, 16) && target < 0; ++i) {
+        if (entryAt(i).row < 0)
+            continue;
+        const int stored = rows.indexOfRowid(step.rows[size_t(entryAt(i).row)].rowid);
+        if (stored >= 0 && visible.visibleOf(stored) >= 0)
+            target = stored;
+    }
+    setCurrent(target >= 0 ? target : visible.nearestStored(position));
+    {
+        HistoryPause pause(*q); // what the side changes set again is no new step
+        for (int i = 0; i < count; ++i) {
+            if (entryAt(i).side >= 0) {
+                const SideChange& side = step.sides[size_t(entryAt(i).side)];
+                (back ? side.undo : side.redo)();
+            }
+        }
+    }
+    if (back)
+        history.undone();
+    else
+        history.redone();
+    if (announceRows()) {
+        emit q->dataReset();
+        emit q->currentRowChanged();
+        emit q->afterPost();
+    }
+    return true;
+}
+
+void Table::setHistoryEnabled(bool on) {
+    d->history.setEnabled(on);
+    d->historyPath = on ? d->path : QString();
+}
+
+bool Table::historyEnabled() const {
+    return d->history.isEnabled();
+}
+
+ChangeHistory& Table::history() {
+    return d->history;
+}
+
+bool Table::canUndo() const {
+    return d->history.canUndo();
+}
+
+bool Table::canRedo() const {
+    return d->history.canRedo();
+}
+
+bool Table::undo() {
+    return d->applyStep(true);
+}
+
+bool Table::redo() {
+    return d->applyStep(false);
 }
 
 // --- BulkWalk ----------------------------------------------------------------

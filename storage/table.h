@@ -1,6 +1,7 @@
 // Table: one table file opened as a dataset with a current row, in the user's row order.
 #pragma once
 
+#include "storage/change_history.h"
 #include "storage/layouts.h"
 #include "storage/money.h"
 
@@ -157,6 +158,21 @@ public:
     // none of it. Commit or roll back through either; closing either rolls back both.
     void beginBulkWith(Table& other);
 
+    // --- history of changes --------------------------------------------------
+    // While enabled, every write is a step: a post, a delete, a cell write, a whole bulk walk.
+    // undo() takes the latest step back and redo() does it again, each in one transaction, with
+    // the rows back in their places and order; both post a pending row first and refuse during
+    // a bulk walk. They return false when there is nothing to take back or do again and throw
+    // StorageError (the file and the rows stay as they were). The steps survive closing and
+    // reopening the same file; another file or disabling forgets them.
+    void setHistoryEnabled(bool on);
+    bool historyEnabled() const;
+    ChangeHistory& history(); // grouping, pausing, side changes
+    bool canUndo() const;
+    bool canRedo() const;
+    bool undo();
+    bool redo();
+
 signals:
     void dataReset();                 // opened, closed, refreshed, filter changed, resumed
     void currentRowChanged();         // after scroll
@@ -167,8 +183,9 @@ signals:
     void rowAboutToBeInserted(int visibleRow);
     void rowAboutToBeRemoved(int visibleRow);
     void stateChanged(zlatkor::Table::State state);
-    void afterPost();   // a row was written
-    void afterDelete(); // a row was deleted
+    void afterPost();      // a row was written
+    void afterDelete();    // a row was deleted
+    void historyChanged(); // a step was recorded, taken back or done again, or all forgotten
 
 private:
     struct Impl;
@@ -193,6 +210,18 @@ private:
     Table* m_with = nullptr;
     bool m_suspend;
     bool m_done = false;
+};
+
+// Writes made in its lifetime are not recorded in the table's history (housekeeping walks).
+class HistoryPause {
+public:
+    explicit HistoryPause(Table& table) : m_history(table.history()) { m_history.pause(); }
+    ~HistoryPause() { m_history.resume(); }
+    HistoryPause(const HistoryPause&) = delete;
+    HistoryPause& operator=(const HistoryPause&) = delete;
+
+private:
+    ChangeHistory& m_history;
 };
 
 // Creates an empty table file with the layout's columns. Only the data generator and

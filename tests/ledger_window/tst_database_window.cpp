@@ -718,10 +718,10 @@ void TestDatabaseWindow::keysAndMenuEntries() {
             list << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return list;
     };
-    QCOMPARE(
-        texts(f->window->menus()->windowMenu()),
-        QStringList({"Kalkulačka", "Kalendář", "Adresy", "Tel. seznam", "Tel. předvolby", "-",
-                     "Hledat", "Průvodce přidáním", "Skrytá částka k položce", "Zavřít okno"}));
+    QCOMPARE(texts(f->window->menus()->windowMenu()),
+             QStringList({"Zpět", "Znovu", "-", "Kalkulačka", "Kalendář", "Adresy", "Tel. seznam",
+                          "Tel. předvolby", "-", "Hledat", "Průvodce přidáním",
+                          "Skrytá částka k položce", "Zavřít okno"}));
     QStringList month{"Skrytá částka k položce",   "Průvodce přidáním",
                       "Exportovat do TXT souboru", "Exportovat do HTML souboru",
                       "Exportovat do CSV souboru", "-"};
