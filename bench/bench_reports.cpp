@@ -3,6 +3,7 @@
 // sync, rename, as the exports write); the report's first page on screen and the whole report
 // as PDF beside reading the rows and writing a file as large as the PDF; 10 000 and 32 000 rows.
 #include "bench/plain_sqlite.h"
+#include "platform/czech_locale.h"
 #include "reports/module/ledger_export.h"
 #include "reports/module/report_document.h"
 #include "reports/module/report_form.h"
@@ -193,11 +194,13 @@ BENCHMARK(BM_ReportFirstPage_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kM
 BENCHMARK(BM_ReportPdf_Ours)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPdf_Sqlite)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// Fonts need a GUI application; the offscreen platform needs no display.
+// Fonts need a GUI application; the offscreen platform needs no display. The locale is the
+// program's: Czech where none is configured.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    installCzechLocale(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

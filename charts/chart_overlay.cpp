@@ -106,14 +106,17 @@ void ChartOverlay::drawWalls(QPainter& p, double depth) const {
         p.drawRect(QRectF(plot.left(), plot.bottom() - WallThickness, plot.width(), WallThickness));
         return;
     }
+    // The floor's front edge lies inside the plot: below it the bottom axis has its labels,
+    // whose accents (Ú, Č, Ř) an edge there would cover.
     const QPointF back(depth, -depth);
+    const QPointF edge(0, WallThickness);
     const QPointF bl = plot.bottomLeft(), br = plot.bottomRight(), tl = plot.topLeft();
     p.setBrush(WallColour.lighter(115));
-    p.drawPolygon(QPolygonF({bl, br, br + back, bl + back})); // floor
+    p.drawPolygon(QPolygonF({bl - edge, br - edge, br - edge + back, bl - edge + back})); // floor
     p.setBrush(WallColour);
     p.drawPolygon(QPolygonF({tl, bl, bl + back, tl + back})); // left wall
     p.setBrush(WallColour.darker(140));
-    p.drawRect(QRectF(bl.x(), bl.y(), plot.width(), WallThickness)); // floor's front edge
+    p.drawRect(QRectF(bl - edge, QSizeF(plot.width(), WallThickness))); // floor's front edge
 }
 
 void ChartOverlay::drawDeepColumns(QPainter& p, const ColumnGeometry& g, double depth) const {

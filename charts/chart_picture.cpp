@@ -95,8 +95,15 @@ QAbstractSeries* addDateLine(QChart& chart, const ChartPoints& points) {
     QList<QPointF> xy;
     xy.reserve(points.size());
     qint64 first = 0, last = 0;
+    // Local midnight takes the time zone rules each time: once per date, as many rows share one.
+    QDate date;
+    qint64 dayAt = 0;
     for (const ChartPoint& p : points) {
-        const qint64 at = drawnDate(p.date).startOfDay().toMSecsSinceEpoch();
+        if (xy.isEmpty() || drawnDate(p.date) != date) {
+            date = drawnDate(p.date);
+            dayAt = date.startOfDay().toMSecsSinceEpoch();
+        }
+        const qint64 at = dayAt;
         first = xy.isEmpty() ? at : std::min(first, at);
         last = xy.isEmpty() ? at : std::max(last, at);
         xy << QPointF(double(at), valueOf(p.amount));

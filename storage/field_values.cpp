@@ -76,6 +76,49 @@ QDate parseIsoDate(const char* text, int length) {
     return QDate(year, month, day);
 }
 
+// `count` decimal digits of `number`, zero-padded.
+void writeDigits(char* to, int count, int number) {
+    for (int i = count - 1; i >= 0; --i, number /= 10)
+        to[i] = char('0' + number % 10);
+}
+
+// UTF-8 of `text` into `buffer`, reusing its room; a lone surrogate becomes '?', as
+// QString::toUtf8() writes it.
+void encodeUtf8(QStringView text, QByteArray& buffer) {
+    buffer.resize(text.size() * 3);
+    auto* to = reinterpret_cast<unsigned char*>(buffer.data());
+    const char16_t* from = text.utf16();
+    const char16_t* end = from + text.size();
+    while (from < end) {
+        const char32_t c = *from++;
+        if (c < 0x80) {
+            *to++ = uchar(c);
+        } else if (c < 0x800) {
+            *to++ = uchar(0xC0 | (c >> 6));
+            *to++ = uchar(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+            const char32_t u = QChar::surrogateToUcs4(char16_t(c), *from++);
+            *to++ = uchar(0xF0 | (u >> 18));
+            *to++ = uchar(0x80 | ((u >> 12) & 0x3F));
+            *to++ = uchar(0x80 | ((u >> 6) & 0x3F));
+            *to++ = uchar(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *to++ = '?';
+        } else {
+            *to++ = uchar(0xE0 | (c >> 12));
+            *to++ = uchar(0x80 | ((c >> 6) & 0x3F));
+            *to++ = uchar(0x80 | (c & 0x3F));
+        }
+    }
+    buffer.truncate(reinterpret_cast<char*>(to) - buffer.data());
+}
+
+int bindText(sqlite3_stmt* statement, int index, QStringView text, QByteArray& buffer) {
+    encodeUtf8(text, buffer);
+    return sqlite3_bind_text64(statement, index, buffer.constData(), quint64(buffer.size()),
+                               SQLITE_STATIC, SQLITE_UTF8);
+}
+
 [[noreturn]] void doesNotFit(const FieldDef& field, const QVariant& value) {
     throw StorageError(
         QStringLiteral("Hodnota „%1“ se nevejde do pole „%2“").arg(value.toString(), field.name));
@@ -171,9 +214,6 @@ FieldType servingKind(FieldType expected, FieldType stored) {
 }
 
 QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type) {
-    const int storage = sqlite3_column_type(statement, column);
-    if (storage == SQLITE_NULL)
-        return {};
     switch (type) {
     case FieldType::Money:
     case FieldType::Short:
@@ -215,7 +255,8 @@ QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type) {
     }
 }
 
-int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value) {
+int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value,
+              QByteArray& buffer) {
     if (value.isNull())
         return sqlite3_bind_null(statement, index);
     switch (type) {
@@ -231,25 +272,37 @@ int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant
     case FieldType::Graphic:
     case FieldType::Ole:
     case FieldType::Bytes:
-    case FieldType::Binary: {
-        const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(),
-                                   SQLITE_TRANSIENT);
+    case FieldType::Binary:
+        buffer = value.toByteArray();
+        return sqlite3_bind_blob64(statement, index, buffer.constData(), buffer.size(),
+                                   SQLITE_STATIC);
+    case FieldType::Date: {
+        const QDate date = value.toDate();
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        if (year < 1 || year > 9999)
+            return bindText(statement, index, date.toString(QStringLiteral("yyyy-MM-dd")), buffer);
+        // Put together by hand: a fill writes many dates.
+        buffer.resize(10);
+        char* text = buffer.data();
+        writeDigits(text, 4, year);
+        text[4] = '-';
+        writeDigits(text + 5, 2, month);
+        text[7] = '-';
+        writeDigits(text + 8, 2, day);
+        return sqlite3_bind_text(statement, index, text, 10, SQLITE_STATIC);
     }
-    case FieldType::Date:
-        return bindValue(statement, index, FieldType::Text,
-                         value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
     case FieldType::Time:
-        return bindValue(statement, index, FieldType::Text,
-                         value.toTime().toString(QStringLiteral("HH:mm:ss")));
+        return bindText(statement, index, value.toTime().toString(QStringLiteral("HH:mm:ss")),
+                        buffer);
     case FieldType::Timestamp:
-        return bindValue(statement, index, FieldType::Text,
-                         value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement, index, text.constData(), text.size(),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
+        return bindText(statement, index,
+                        value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), buffer);
+    default:
+        if (value.typeId() == QMetaType::QString)
+            return bindText(statement, index, *static_cast<const QString*>(value.constData()),
+                            buffer);
+        return bindText(statement, index, value.toString(), buffer);
     }
 }
 

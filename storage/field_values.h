@@ -25,8 +25,12 @@ FieldType servingKind(FieldType expected, FieldType stored);
 // In memory a value is null or: QString (text, memo, BCD), QDate, QTime, QDateTime,
 // qint64 (money units, short, long, autoincrement), double (number), bool (logical),
 // QByteArray (binary kinds).
+// A column that is not NULL; invalid when a date or time in it cannot be read.
 QVariant readColumn(sqlite3_stmt* statement, int column, FieldType type);
-int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value);
+// Text, dates, times and binary values are bound from `buffer` without SQLite copying them:
+// keep it unchanged until the statement has been stepped and its bindings cleared.
+int bindValue(sqlite3_stmt* statement, int index, FieldType type, const QVariant& value,
+              QByteArray& buffer);
 
 // Converts a value given to a setter into its memory form: text is cut to the field
 // size, empty values become null. Money accepts integers as units and doubles or

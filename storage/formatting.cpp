@@ -12,25 +12,66 @@ const QChar MinusSign(0x2212);
 
 using Digits = MoneySum::Digits;
 
-QString grouped(const QString& whole, const QLocale& locale) {
-    if (locale.numberOptions() & QLocale::OmitGroupSeparator)
-        return whole;
-    QString out;
-    const int n = whole.size();
+// What formatting needs of a locale, worked out once per locale: exports format many amounts
+// in a row, and a system locale answers every question anew.
+struct LocaleForms {
+    QLocale locale;
+    QString negativeSign;
+    QString decimalPoint;
+    QString groupSeparator; // empty when the locale omits it
+    // Qt's currency form of one koruna, positive and negative, and of the number 1 alone.
+    QString currencyPositive;
+    QString currencyNegative;
+    QString one;
+    QString currencySymbol;
+};
+
+const LocaleForms& formsOf(const QLocale& locale) {
+    static thread_local std::optional<LocaleForms> cached;
+    if (!cached || cached->locale != locale) {
+        const bool omitGroups = locale.numberOptions() & QLocale::OmitGroupSeparator;
+        cached = LocaleForms{locale,
+                             locale.negativeSign(),
+                             locale.decimalPoint(),
+                             omitGroups ? QString() : locale.groupSeparator(),
+                             locale.toCurrencyString(1.0, QString(), 2),
+                             locale.toCurrencyString(-1.0, QString(), 2),
+                             locale.toString(1.0, 'f', 2),
+                             locale.currencySymbol()};
+    }
+    return *cached;
+}
+
+void appendWhole(QString& out, const Digits& d, const LocaleForms& forms, bool grouped) {
+    const QLatin1String whole = d.whole();
+    if (!grouped || forms.groupSeparator.isEmpty()) {
+        out += whole;
+        return;
+    }
+    const int n = int(whole.size());
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += locale.groupSeparator();
-        out += whole.at(i);
+            out += forms.groupSeparator;
+        out += QLatin1Char(whole[i]);
     }
+}
+
+// Sign, whole part and, when there is one, the decimal point and the fraction.
+QString number(const Digits& d, const LocaleForms& forms, bool grouped) {
+    QString out;
+    out.reserve(d.wholeSize * 2 + d.fractionSize + 4);
+    if (d.negative)
+        out += forms.negativeSign;
+    appendWhole(out, d, forms, grouped);
+    if (d.fractionSize > 0)
+        out += forms.decimalPoint + d.fraction();
     return out;
 }
 
-QString joined(const Digits& d, const QString& whole, const QLocale& locale) {
-    QString out = d.negative ? locale.negativeSign() : QString();
-    out += whole;
-    if (!d.fraction.isEmpty())
-        out += locale.decimalPoint() + d.fraction;
-    return out;
+Digits withoutTrailingZeros(Digits d) {
+    while (d.fractionSize > 0 && d.fractionDigits[d.fractionSize - 1] == '0')
+        --d.fractionSize;
+    return d;
 }
 
 } // namespace
@@ -48,71 +89,68 @@ QString invalidDateMessage() {
 }
 
 QString formatTotal(const MoneySum& amount, const QLocale& locale) {
-    const Digits d = amount.digits(2);
-    return joined(d, grouped(d.whole, locale), locale) + QStringLiteral(" Kč");
+    return number(amount.digits(2), formsOf(locale), true) + QStringLiteral(" Kč");
 }
 
 QString formatMonthResult(const MoneySum& amount, const QLocale& locale) {
-    const Digits d = amount.digits(2);
-    return joined(d, d.whole, locale);
+    return number(amount.digits(2), formsOf(locale), false);
 }
 
 QString formatPlain(const MoneySum& amount, const QLocale& locale) {
-    Digits d = amount.digits(4);
-    while (d.fraction.endsWith(QLatin1Char('0')))
-        d.fraction.chop(1);
-    return joined(d, d.whole, locale);
+    return number(withoutTrailingZeros(amount.digits(4)), formsOf(locale), false);
 }
 
 QString formatGroupedUpTo(const MoneySum& amount, int maxDecimals, const QLocale& locale) {
-    Digits d = amount.digits(maxDecimals);
-    while (d.fraction.endsWith(QLatin1Char('0')))
-        d.fraction.chop(1);
-    return joined(d, grouped(d.whole, locale), locale);
+    return number(withoutTrailingZeros(amount.digits(maxDecimals)), formsOf(locale), true);
 }
-
-namespace {
-
-// Qt's currency form of one koruna, positive and negative, and of the number 1 alone; worked
-// out once per locale, as exports format many amounts in a row.
-struct CurrencyForms {
-    QLocale locale;
-    QString positive;
-    QString negative;
-    QString one;
-};
-
-const CurrencyForms& currencyForms(const QLocale& locale) {
-    static thread_local std::optional<CurrencyForms> cached;
-    if (!cached || cached->locale != locale)
-        cached = CurrencyForms{locale, locale.toCurrencyString(1.0, QString(), 2),
-                               locale.toCurrencyString(-1.0, QString(), 2),
-                               locale.toString(1.0, 'f', 2)};
-    return *cached;
-}
-
-} // namespace
 
 QString formatCurrency(const MoneySum& amount, const QLocale& locale) {
     // Qt knows where the locale puts the symbol and the sign but formats only doubles:
     // take its form of one koruna and put the exact digits in place of its number.
-    const Digits d = amount.digits(2);
-    const CurrencyForms& forms = currencyForms(locale);
-    const QString& form = d.negative ? forms.negative : forms.positive;
+    Digits d = amount.digits(2);
+    const LocaleForms& forms = formsOf(locale);
+    const QString& form = d.negative ? forms.currencyNegative : forms.currencyPositive;
     const int at = form.indexOf(forms.one);
-    const QString number = grouped(d.whole, locale) + locale.decimalPoint() + d.fraction;
     if (at < 0) // unknown form: keep the locale's own rendering of the number
-        return joined(d, grouped(d.whole, locale), locale) + QLatin1Char(' ') +
-               locale.currencySymbol();
-    return QString(form).replace(at, forms.one.size(), number);
+        return number(d, forms, true) + QLatin1Char(' ') + forms.currencySymbol;
+    d.negative = false; // the form carries the sign
+    QString out;
+    out.reserve(form.size() + d.wholeSize * 2 + 4);
+    out += QStringView(form).left(at);
+    out += number(d, forms, true);
+    out += QStringView(form).mid(at + forms.one.size());
+    return out;
 }
 
 QString formatDate(const QDate& date, const QLocale& locale) {
     if (!date.isValid())
         return QString();
-    if (locale.language() == QLocale::Czech) // d.M.yyyy, put together without a pattern
-        return QString::number(date.day()) + QLatin1Char('.') + QString::number(date.month()) +
-               QLatin1Char('.') + QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+    if (locale.language() == QLocale::Czech) { // d.M.yyyy, put together without a pattern
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        if (year >= 0) {
+            char16_t text[16];
+            int size = 0;
+            const auto put = [&](int value, int width) {
+                char16_t digits[10];
+                int count = 0;
+                do {
+                    digits[count++] = char16_t(u'0' + value % 10);
+                    value /= 10;
+                } while (value != 0 || count < width);
+                while (count > 0)
+                    text[size++] = digits[--count];
+            };
+            put(day, 1);
+            text[size++] = u'.';
+            put(month, 1);
+            text[size++] = u'.';
+            put(year, 4);
+            return QString(reinterpret_cast<const QChar*>(text), size);
+        }
+        return QString::number(day) + QLatin1Char('.') + QString::number(month) + QLatin1Char('.') +
+               QString::number(year).rightJustified(4, QLatin1Char('0'));
+    }
     QString pattern = locale.dateFormat(QLocale::ShortFormat);
     if (!pattern.contains(QLatin1String("yyyy")))
         pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));

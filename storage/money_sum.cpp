@@ -1,6 +1,7 @@
 #include "storage/money_sum.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace zlatkor {
@@ -9,16 +10,14 @@ namespace {
 
 __extension__ using Magnitude = unsigned __int128;
 
-QString decimal(Magnitude value) {
-    if (value == 0)
-        return QStringLiteral("0");
-    char buffer[48];
-    int at = int(sizeof buffer);
-    while (value != 0) {
-        buffer[--at] = char('0' + int(value % 10));
+// The decimal digits of `value` at the end of `to` (`size` places); returns how many.
+int decimal(Magnitude value, char* to, int size) {
+    int at = size;
+    do {
+        to[--at] = char('0' + int(value % 10));
         value /= 10;
-    }
-    return QString::fromLatin1(buffer + at, int(sizeof buffer) - at);
+    } while (value != 0);
+    return size - at;
 }
 
 } // namespace
@@ -46,9 +45,13 @@ MoneySum::Digits MoneySum::digits(int decimals) const {
     const Magnitude magnitude = units < 0 ? Magnitude(0) - Magnitude(units) : Magnitude(units);
     Digits d;
     d.negative = units < 0;
-    d.whole = decimal(magnitude / Magnitude(Money::Scale));
-    d.fraction = decimal(magnitude % Magnitude(Money::Scale)).rightJustified(4, QLatin1Char('0'));
-    d.fraction.truncate(decimals);
+    const int size = int(sizeof d.wholeDigits);
+    d.wholeSize = decimal(magnitude / Magnitude(Money::Scale), d.wholeDigits, size);
+    std::memmove(d.wholeDigits, d.wholeDigits + size - d.wholeSize, size_t(d.wholeSize));
+    auto fraction = int(magnitude % Magnitude(Money::Scale));
+    for (int i = 3; i >= 0; --i, fraction /= 10)
+        d.fractionDigits[i] = char('0' + fraction % 10);
+    d.fractionSize = decimals;
     return d;
 }
 

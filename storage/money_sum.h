@@ -3,6 +3,7 @@
 
 #include "storage/money.h"
 
+#include <QString>
 #include <optional>
 
 namespace zlatkor {
@@ -45,10 +46,16 @@ public:
 
     // Whole koruny and ten-thousandths of |sum|, rounded half away from zero to `decimals`
     // places (0..4), as decimal digits: what formatting prints.
+    // Held in place, as formatting many amounts in a row should allocate nothing for them.
     struct Digits {
         bool negative = false;
-        QString whole;    // no leading zeros, "0" for zero
-        QString fraction; // exactly `decimals` digits
+        char wholeDigits[40]; // no leading zeros, "0" for zero; wholeSize of them
+        int wholeSize = 0;
+        char fractionDigits[4]; // exactly `decimals` digits; fractionSize of them
+        int fractionSize = 0;
+
+        QLatin1String whole() const { return QLatin1String(wholeDigits, wholeSize); }
+        QLatin1String fraction() const { return QLatin1String(fractionDigits, fractionSize); }
     };
     Digits digits(int decimals) const;
 

@@ -25,13 +25,30 @@ void StoredRow::setValue(int field, const QVariant& value) {
     }
 }
 
-void StoredRow::appendValue(int field, const QVariant& value) {
-    if (!value.isNull())
-        m_cells.append(Cell{field, value});
+void StoredRow::appendValue(int field, QVariant&& value) {
+    if (value.isValid()) // what a table reads is a value or invalid, never a null pointer
+        m_cells.append(Cell{field, std::move(value)});
 }
 
-RowStore::~RowStore() {
-    clear();
+void StoredRow::clear() {
+    rowid = -1;
+    order = 0;
+    m_cells.clear();
+}
+
+RowStore::~RowStore() = default;
+
+StoredRow* RowStore::newRow() {
+    if (!m_free.empty()) {
+        StoredRow* row = m_free.back();
+        m_free.pop_back();
+        return row;
+    }
+    if (m_blocks.empty() || m_blocks.back().size() == BlockSize) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(BlockSize);
+    }
+    return &m_blocks.back().emplace_back();
 }
 
 void RowStore::reserve(int count) {
@@ -47,31 +64,39 @@ void RowStore::insert(int index, StoredRow* row) {
 }
 
 void RowStore::remove(int index) {
-    delete m_rows[size_t(index)];
+    StoredRow* row = m_rows[size_t(index)];
     m_rows.erase(m_rows.begin() + index);
+    row->clear();
+    m_free.push_back(row);
 }
 
 void RowStore::clear() {
-    for (StoredRow* row : m_rows)
-        delete row;
     m_rows.clear();
+    m_free.clear();
+    m_blocks.clear();
+}
+
+void RowStore::swap(RowStore& other) {
+    m_rows.swap(other.m_rows);
+    m_blocks.swap(other.m_blocks);
+    m_free.swap(other.m_free);
 }
 
 void RowStore::removeMarked(const std::vector<char>& marked) {
     size_t kept = 0;
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (i < marked.size() && marked[i])
-            delete m_rows[i];
-        else
+        if (i < marked.size() && marked[i]) {
+            m_rows[i]->clear(); // the block owns it; its room serves a later newRow()
+            m_free.push_back(m_rows[i]);
+        } else
             m_rows[kept++] = m_rows[i];
     }
     m_rows.resize(kept);
 }
 
 void RowStore::sortByOrder() {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const StoredRow* a, const StoredRow* b) {
-        return a->order != b->order ? a->order < b->order : a->rowid < b->rowid;
-    });
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const StoredRow* a, const StoredRow* b) { return before(*a, *b); });
 }
 
 int RowStore::indexOfRowid(qint64 rowid, int hint) const {

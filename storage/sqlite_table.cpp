@@ -134,29 +134,72 @@ void SqliteTable::loadRows(RowStore& rows) {
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
         fail(readFailed());
     const int fieldCount = m_fields.size();
+    bool inOrder = true;
+    const StoredRow* previous = nullptr;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        auto* row = new StoredRow;
+        StoredRow* row = rows.newRow();
         row->rowid = sqlite3_column_int64(select, 0);
         row->order = sqlite3_column_int64(select, 1);
-        for (int i = 0; i < fieldCount; ++i)
-            row->appendValue(i, readColumn(select, i + 2, m_fields[i].type));
+        // Most fields of most rows are empty: those make no value at all.
+        for (int i = 0; i < fieldCount; ++i) {
+            if (sqlite3_column_type(select, i + 2) != SQLITE_NULL)
+                row->appendValue(i, readColumn(select, i + 2, m_fields[i].type));
+        }
         rows.append(row);
+        if (previous && inOrder)
+            inOrder = RowStore::before(*previous, *row);
+        previous = row;
     }
     const QString failure = rc == SQLITE_DONE ? QString() : failureMessage(readFailed());
     sqlite3_finalize(select);
     if (!failure.isEmpty())
         throw StorageError(failure);
-    // Sorting here is cheaper than letting SQLite sort whole rows by the order column.
-    rows.sortByOrder();
+    // Sorting here is cheaper than letting SQLite sort whole rows by the order column; files
+    // written by the program mostly hold their rows in order already.
+    if (!inOrder)
+        rows.sortByOrder();
+}
+
+MoneySum SqliteTable::sumColumn(int column) {
+    const QByteArray sql = "SELECT " + m_quotedNames[column] + " FROM " + m_dataTable;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr) != SQLITE_OK)
+        fail(readFailed());
+    const bool units = m_fields[column].type == FieldType::Money;
+    MoneySum sum;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        if (units)
+            sum += Money::fromUnits(sqlite3_column_int64(select, 0));
+        else if (sqlite3_column_type(select, 0) != SQLITE_NULL)
+            sum += Money::fromDouble(sqlite3_column_double(select, 0));
+    }
+    const QString failure = rc == SQLITE_DONE ? QString() : failureMessage(readFailed());
+    sqlite3_finalize(select);
+    if (!failure.isEmpty())
+        throw StorageError(failure);
+    return sum;
+}
+
+qint64 SqliteTable::insertRow(sqlite3_stmt* statement, const QVector<int>& columns,
+                              const QVariant* values, qint64 order) {
+    int index = 1;
+    for (int i = 0; i < columns.size(); ++i, ++index)
+        bindValue(statement, index, m_fields[columns[i]].type, values[i], bindBuffer(index));
+    sqlite3_bind_int64(statement, index, order);
+    stepDone(statement);
+    return sqlite3_last_insert_rowid(m_db);
 }
 
 qint64 SqliteTable::insertRow(const QVector<int>& columns, const QVector<QVariant>& values,
                               qint64 order) {
-    sqlite3_stmt* statement = insertStatement(columns, false);
+    sqlite3_stmt* statement = insertStatement(columns);
     int index = 1;
-    for (int column : columns)
-        bindValue(statement, index++, m_fields[column].type, values[column]);
+    for (int column : columns) {
+        bindValue(statement, index, m_fields[column].type, values[column], bindBuffer(index));
+        ++index;
+    }
     sqlite3_bind_int64(statement, index, order);
     stepDone(statement);
     return sqlite3_last_insert_rowid(m_db);
@@ -167,8 +210,10 @@ void SqliteTable::insertRowAs(qint64 rowid, const QVector<int>& columns,
     sqlite3_stmt* statement = insertStatement(columns, true);
     sqlite3_bind_int64(statement, 1, rowid);
     int index = 2;
-    for (int column : columns)
-        bindValue(statement, index++, m_fields[column].type, values[column]);
+    for (int column : columns) {
+        bindValue(statement, index, m_fields[column].type, values[column], bindBuffer(index));
+        ++index;
+    }
     sqlite3_bind_int64(statement, index, order);
     stepDone(statement);
 }
@@ -191,8 +236,10 @@ void SqliteTable::updateRow(qint64 rowid, const QVector<int>& columns,
                             const QVector<QVariant>& values) {
     sqlite3_stmt* statement = updateStatement(columns);
     int index = 1;
-    for (int column : columns)
-        bindValue(statement, index++, m_fields[column].type, values[column]);
+    for (int column : columns) {
+        bindValue(statement, index, m_fields[column].type, values[column], bindBuffer(index));
+        ++index;
+    }
     sqlite3_bind_int64(statement, index, rowid);
     stepDone(statement);
 }
@@ -209,7 +256,7 @@ void SqliteTable::updateOrder(qint64 rowid, qint64 order) {
 
 void SqliteTable::updateCell(qint64 rowid, int column, const QVariant& value) {
     sqlite3_stmt* statement = updateStatement({column});
-    bindValue(statement, 1, m_fields[column].type, value);
+    bindValue(statement, 1, m_fields[column].type, value, bindBuffer(1));
     sqlite3_bind_int64(statement, 2, rowid);
     stepDone(statement);
 }
@@ -230,6 +277,14 @@ void SqliteTable::deleteRow(qint64 rowid) {
     if (!statement)
         statement = cached("D", "DELETE FROM " + m_dataTable + " WHERE rowid = ?");
     sqlite3_bind_int64(statement, 1, rowid);
+    stepDone(statement);
+}
+
+// Without a condition SQLite empties the table at once instead of row by row.
+void SqliteTable::deleteAllRows() {
+    sqlite3_stmt* statement = m_statements.value("A");
+    if (!statement)
+        statement = cached("A", "DELETE FROM " + m_dataTable);
     stepDone(statement);
 }
 
@@ -323,6 +378,7 @@ sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) 
     return statement;
 }
 
+// The bindings are cleared: none may point into a bind buffer that serves the next statement.
 void SqliteTable::stepDone(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
@@ -332,6 +388,13 @@ void SqliteTable::stepDone(sqlite3_stmt* statement) {
         throw StorageError(message);
     }
     sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+QByteArray& SqliteTable::bindBuffer(int index) {
+    if (size_t(index) >= m_bindBuffers.size())
+        m_bindBuffers.resize(size_t(index) + 1);
+    return m_bindBuffers[size_t(index)];
 }
 
 QString SqliteTable::readFailed() const {

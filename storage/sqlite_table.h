@@ -2,12 +2,14 @@
 #pragma once
 
 #include "storage/layouts.h"
+#include "storage/money_sum.h"
 #include "storage/row_store.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,16 +35,23 @@ public:
     void loadRows(RowStore& rows); // all rows, in row order
     // SQLite's quick check of every page of the file; throws StorageError unless it is sound.
     void quickCheck();
+    // The sum of one field over all rows as an amount; NULL counts as zero.
+    MoneySum sumColumn(int column);
 
     // Writes of the columns listed in `columns` (field indices) with `values` (per field).
     qint64 insertRow(const QVector<int>& columns, const QVector<QVariant>& values, qint64 order);
     // Puts a row back under the rowid it had (a change taken back).
     void insertRowAs(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values,
                      qint64 order);
+    // The same with `values` one per column; for many rows of the same columns.
+    sqlite3_stmt* insertStatement(const QVector<int>& columns, bool withRowid = false);
+    qint64 insertRow(sqlite3_stmt* statement, const QVector<int>& columns, const QVariant* values,
+                     qint64 order);
     void updateRow(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values);
     void updateOrder(qint64 rowid, qint64 order);
     void updateCell(qint64 rowid, int column, const QVariant& value); // one field of one row
     void deleteRow(qint64 rowid);
+    void deleteAllRows();
 
     void begin(); // BEGIN IMMEDIATE
     void commit();
@@ -64,11 +73,11 @@ private:
     void exec(const char* sql); // a write
     void exec(const char* sql, const QString& what);
     sqlite3_stmt* cached(const QByteArray& key, const QByteArray& sql);
-    sqlite3_stmt* insertStatement(const QVector<int>& columns, bool withRowid);
     sqlite3_stmt* updateStatement(const QVector<int>& columns);
     void stepDone(sqlite3_stmt* statement);
-    QString readFailed() const;  // "Chyba čtení tabulky <name>"
-    QString writeFailed() const; // "Chyba zápisu do tabulky <name>"
+    QByteArray& bindBuffer(int index); // what parameter `index` is bound from
+    QString readFailed() const;        // "Chyba čtení tabulky <name>"
+    QString writeFailed() const;       // "Chyba zápisu do tabulky <name>"
     // `what`, the engine's last failure in Czech and its own words as a detail.
     QString failureMessage(const QString& what) const;
     [[noreturn]] void fail(const QString& what) const;
@@ -83,6 +92,7 @@ private:
     QVector<QByteArray> m_quotedNames;
     QHash<QByteArray, sqlite3_stmt*> m_statements;
     QHash<QByteArray, sqlite3_stmt*> m_ownStatements; // kept for its own connection while joined
+    std::vector<QByteArray> m_bindBuffers;
 };
 
 } // namespace zlatkor

@@ -89,6 +89,7 @@ struct Table::Impl {
     void requireEditing() const;
     int requireField(const QString& field) const;
     void checkLayout(const TableLayout& layout) const;
+    QString openFile(const TableLayout* expected);
     void afterLoad();
     void rebuildVisible();
     void setCurrent(int stored);
@@ -101,6 +102,9 @@ struct Table::Impl {
     bool needsRenumber(qint64& order) const;
     void writeInsertWithRenumber(const QVector<int>& columns, const QVector<QVariant>& values,
                                  qint64 order, qint64& rowid);
+    void renumberFile(int pending);
+    void renumberMemory();
+    void appendStored(const QVector<int>& columns, QVector<QVariant>& stored, int count);
     template <typename Write> void inOneTransaction(Write write);
     void finishPost();
     void writeFailed();
@@ -282,15 +286,25 @@ template <typename Write> void Table::Impl::inOneTransaction(Write write) {
     }
 }
 
+// Every stored row but `pending` (a new row not in the file yet) gets its key 1024, 2048, …
+void Table::Impl::renumberFile(int pending) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const qint64 renumbered = (i + 1) * OrderGap;
+        if (i != pending && rows.at(i).order != renumbered)
+            db.updateOrder(rows.at(i).rowid, renumbered);
+    }
+}
+
+void Table::Impl::renumberMemory() {
+    for (int i = 0; i < rows.size(); ++i)
+        rows.at(i).order = (i + 1) * OrderGap;
+}
+
 void Table::Impl::writeInsertWithRenumber(const QVector<int>& columns,
                                           const QVector<QVariant>& values, qint64 order,
                                           qint64& rowid) {
     inOneTransaction([&] {
-        for (int i = 0; i < rows.size(); ++i) {
-            const qint64 renumbered = (i + 1) * OrderGap;
-            if (i != current && rows.at(i).order != renumbered)
-                db.updateOrder(rows.at(i).rowid, renumbered);
-        }
+        renumberFile(current);
         rowid = db.insertRow(columns, values, order);
     });
     const bool recording = history.recording();
@@ -480,22 +494,49 @@ void Table::open(const QString& folder, const QString& name, const TableLayout* 
     open(expected);
 }
 
-void Table::open(const TableLayout* expected) {
-    close();
-    const bool absolute = QDir::isAbsolutePath(d->folder);
-    const QString relative = d->folder.isEmpty() ? d->name : d->folder + QLatin1Char('/') + d->name;
-    const QString path =
+// The file found, opened and checked against its layout; its rows are not read yet.
+QString Table::Impl::openFile(const TableLayout* expected) {
+    const bool absolute = QDir::isAbsolutePath(folder);
+    const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    const QString found =
         resolvePathCaseInsensitive(absolute ? QDir::rootPath() : QDir::currentPath(), relative);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (found.isEmpty() || !QFileInfo(found).isFile())
         throw StorageError(
-            QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje").arg(d->displayName()));
-    const TableLayout* layout = expected ? expected : deliveredLayoutOf(d->name);
-    d->db.open(path, d->displayName(), d->readOnly);
+            QStringLiteral("Tabulku %1 nelze otevřít: soubor neexistuje").arg(displayName()));
+    const TableLayout* layout = expected ? expected : deliveredLayoutOf(name);
+    db.open(found, displayName(), readOnly);
     try {
         if (layout) {
-            d->checkLayout(*layout);
-            d->db.serveLayout(*layout);
+            checkLayout(*layout);
+            db.serveLayout(*layout);
         }
+    } catch (const StorageError&) {
+        db.close();
+        throw;
+    }
+    return found;
+}
+
+MoneySum Table::sumOfFile(const QString& folder, const QString& name, const QString& field,
+                          const TableLayout* expected) {
+    Table table;
+    table.d->folder = folder;
+    table.d->name = name;
+    table.d->openFile(expected);
+    const auto& fields = table.d->db.fields();
+    const auto it = std::find_if(fields.begin(), fields.end(),
+                                 [&](const FieldDef& f) { return f.name == field; });
+    if (it == fields.end()) {
+        table.d->db.close();
+        table.d->missingField(field);
+    }
+    return table.d->db.sumColumn(int(it - fields.begin()));
+}
+
+void Table::open(const TableLayout* expected) {
+    close();
+    const QString path = d->openFile(expected);
+    try {
         RowStore fresh;
         d->db.loadRows(fresh);
         d->rows.swap(fresh);
@@ -818,7 +859,7 @@ void Table::insert() {
     const int visibleRow = d->visible.visibleInsertPosition(position);
     if (d->announceRows())
         emit rowAboutToBeInserted(visibleRow);
-    auto* row = new StoredRow;
+    StoredRow* row = d->rows.newRow();
     d->rows.insert(position, row);
     d->visible.storedInserted(position, true);
     d->setCurrent(position);
@@ -932,6 +973,111 @@ void Table::writeCells(const QVector<CellWrite>& cells) {
         emit dataReset();
         emit afterPost();
     }
+}
+
+void Table::appendRows(const QVector<int>& fields, const QVector<QVariant>& values) {
+    d->requireOpen();
+    d->leaveRow();
+    const int width = fields.size();
+    if (width == 0 || values.isEmpty())
+        return;
+    if (values.size() % width != 0 || std::any_of(fields.begin(), fields.end(), [&](int f) {
+            return f < 0 || f >= fieldCount();
+        }))
+        throw StorageError(QStringLiteral("Tabulka %1 nemá takové pole").arg(d->displayName()));
+    // The columns written: the given fields and the running number, each once, in field order.
+    QVector<int> columns = fields;
+    if (d->autoincField >= 0)
+        columns.append(d->autoincField);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    QVector<int> slotOf(fieldCount(), -1);
+    for (int i = 0; i < columns.size(); ++i)
+        slotOf[columns[i]] = i;
+    const int count = int(values.size() / width);
+    QVector<QVariant> stored(qsizetype(count) * columns.size());
+    for (int r = 0; r < count; ++r) {
+        QVariant* row = stored.data() + qsizetype(r) * columns.size();
+        for (int i = 0; i < width; ++i)
+            row[slotOf[fields[i]]] =
+                toStoredValue(fieldDef(fields[i]), values[qsizetype(r) * width + i]);
+        if (d->autoincField >= 0)
+            row[slotOf[d->autoincField]] = d->autoincMax + 1 + r;
+    }
+    d->appendStored(columns, stored, count);
+}
+
+// `stored` holds the rows' values in the order of `columns`; they move into memory.
+void Table::Impl::appendStored(const QVector<int>& columns, QVector<QVariant>& stored, int count) {
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 2;
+    const qint64 last = rows.size() > 0 ? rows.at(rows.size() - 1).order : 0;
+    const bool renumber = last > limit - qint64(count) * OrderGap;
+    const qint64 start = renumber ? qint64(rows.size()) * OrderGap : last;
+    QVector<qint64> rowids(count);
+    try {
+        inOneTransaction([&] {
+            if (renumber)
+                renumberFile(-1);
+            sqlite3_stmt* insert = db.insertStatement(columns);
+            for (int r = 0; r < count; ++r)
+                rowids[r] = db.insertRow(insert, columns,
+                                         stored.constData() + qsizetype(r) * columns.size(),
+                                         start + (r + 1) * OrderGap);
+        });
+    } catch (const StorageError&) {
+        writeFailed();
+        throw;
+    }
+    if (renumber) {
+        renumberMemory();
+        history.clear(); // the order keys its steps hold are gone
+    }
+    const int first = rows.size();
+    rows.reserve(first + count);
+    for (int r = 0; r < count; ++r) {
+        StoredRow* row = rows.newRow();
+        row->rowid = rowids[r];
+        row->order = start + (r + 1) * OrderGap;
+        QVariant* values = stored.data() + qsizetype(r) * columns.size();
+        for (int i = 0; i < columns.size(); ++i)
+            row->appendValue(columns[i], std::move(values[i]));
+        rows.append(row);
+        visible.storedInserted(first + r, true);
+    }
+    if (autoincField >= 0)
+        autoincMax += count;
+    const bool wasEmpty = current < 0;
+    if (wasEmpty)
+        setCurrent(visible.storedOf(0));
+    if (announceRows()) {
+        emit q->dataReset();
+        if (wasEmpty)
+            emit q->currentRowChanged();
+        emit q->afterPost();
+    }
+}
+
+void Table::removeAll() {
+    d->requireOpen();
+    cancel();
+    if (d->rows.size() == 0)
+        return;
+    try {
+        d->inOneTransaction([this] { d->db.deleteAllRows(); });
+    } catch (const StorageError&) {
+        d->writeFailed();
+        throw;
+    }
+    d->rows.clear();
+    d->history.clear(); // not recorded: the rows its steps name are gone
+    d->rebuildVisible();
+    d->setCurrent(-1);
+    if (d->announceRows()) {
+        emit dataReset();
+        emit currentRowChanged();
+    }
+    if (d->notifying())
+        emit afterDelete();
 }
 
 Bookmark Table::bookmark() const {
@@ -1164,7 +1310,9 @@ void Table::Impl::applyImages(const ChangeStep& step, bool back) {
         const auto found = where.constFind(change.rowid);
         if (found == where.constEnd()) {
             if (to) {
-                rows.append(new StoredRow(*to));
+                StoredRow* restored = rows.newRow();
+                *restored = *to;
+                rows.append(restored);
                 where.insert(change.rowid, rows.size() - 1);
                 gone.push_back(0);
                 resort = true;

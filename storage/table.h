@@ -4,6 +4,7 @@
 #include "storage/change_history.h"
 #include "storage/layouts.h"
 #include "storage/money.h"
+#include "storage/money_sum.h"
 
 #include <QDate>
 #include <QObject>
@@ -47,6 +48,11 @@ public:
     void open(const TableLayout* expected = nullptr);
     void open(const QString& folder, const QString& name, const TableLayout* expected = nullptr);
     void close(); // cancels a pending edit
+    // The exact sum of the field `field` over every row of a table file, read straight from
+    // the file without loading its rows: found, opened and checked as open() does, with its
+    // messages; a field that is not money counts as asMoney() reads it. Throws StorageError.
+    static MoneySum sumOfFile(const QString& folder, const QString& name, const QString& field,
+                              const TableLayout* expected = nullptr);
     bool isOpen() const;
     // Read only from the next open on: the file is opened so that nothing writes to it, and
     // every change (edit, insert, append, delete, cell writes, bulk walks) is refused with a
@@ -127,6 +133,16 @@ public:
         QVariant value;
     };
     void writeCells(const QVector<CellWrite>& cells);
+
+    // Appends rows after the last stored row as append() and post() would, one after another,
+    // without moving the current row (on a table that was empty the first new row becomes
+    // current). `values` holds one value per entry of `fields` for every row, converted as
+    // setValue() does; a value that does not fit throws before anything is written. One
+    // transaction, or part of the open bulk walk.
+    void appendRows(const QVector<int>& fields, const QVector<QVariant>& values);
+    // Deletes every stored row, also rows hidden by the filter (a pending edit or new row is
+    // dropped first): one statement, in its own transaction or as part of the open bulk walk.
+    void removeAll();
 
     // --- bookmarks -----------------------------------------------------------
     Bookmark bookmark() const;                // NoBookmark when empty

@@ -70,27 +70,22 @@ ChartPoints ChartDataModule::points() const {
 void ChartDataModule::replace(const ChartPoints& points) {
     BusyScope busy(*this);
     BulkWalk walk(m_table);
-    removeAllRows();
+    m_table.removeAll();
     appendRows(points);
     walk.commit();
     m_table.first();
 }
 
-// From the last row, so that no row moves in memory.
-void ChartDataModule::removeAllRows() {
-    m_table.cancel();
-    for (m_table.last(); !m_table.isEmpty(); m_table.last())
-        m_table.remove();
-}
-
 void ChartDataModule::appendRows(const ChartPoints& points) {
+    const QVector<int> fields{m_table.fieldIndex(DateField), m_table.fieldIndex(AmountField),
+                              m_table.fieldIndex(TextField)};
+    QVector<QVariant> values;
+    values.reserve(points.size() * fields.size());
     for (const ChartPoint& p : points) {
-        m_table.append();
-        m_table.setDate(DateField, p.date);
-        m_table.setMoney(AmountField, p.amount);
-        m_table.setText(TextField, p.text);
-        m_table.post();
+        values << (p.date.isValid() ? QVariant(p.date) : QVariant())
+               << QVariant(qint64(p.amount.units())) << QVariant(p.text);
     }
+    m_table.appendRows(fields, values);
 }
 
 ChartPoints ChartDataModule::sourcePoints() const {
@@ -102,6 +97,18 @@ int ChartDataModule::sourceCount() const {
     return source.isOpen() ? source.recordCount() : 0;
 }
 
+namespace {
+
+// A month total as the chart stores it: rounded to two decimals.
+Money chartTotal(const MoneySum& sum, const QString& file) {
+    const std::optional<Money> total = sum.rounded(2).toMoney();
+    if (!total)
+        throw StorageError(QStringLiteral("Součet tabulky %1 je příliš velký pro graf").arg(file));
+    return *total;
+}
+
+} // namespace
+
 Money ChartDataModule::monthTotal(const QString& file) {
     m_second.Soubor(file);
     Table& month = m_second.table();
@@ -110,10 +117,7 @@ Money ChartDataModule::monthTotal(const QString& file) {
     for (int row = 0; row < month.storedRowCount(); ++row)
         sum += Money::fromUnits(month.valueAt(row, amount).toLongLong());
     month.first();
-    const std::optional<Money> total = sum.rounded(2).toMoney();
-    if (!total)
-        throw StorageError(QStringLiteral("Součet tabulky %1 je příliš velký pro graf").arg(file));
-    return *total;
+    return chartTotal(sum, file);
 }
 
 QString ChartDataModule::Castka(const QString& file) {
@@ -130,10 +134,20 @@ void ChartDataModule::PridejSoucetMesice(const QDate& date, const QString& label
 }
 
 void ChartDataModule::NaplnRocniGraf() {
+    const QVector<YearMonth> months = yearMonths();
     ChartPoints points;
     try {
-        for (const YearMonth& month : yearMonths())
-            points << ChartPoint{month.date, monthTotal(month.file), month.label};
+        // Only the last month goes through the second ledger, which stays open on it as if
+        // every month had; the others are summed straight from their files, unloaded.
+        for (const YearMonth& month : months) {
+            const Money total =
+                &month == &months.last()
+                    ? monthTotal(month.file)
+                    : chartTotal(Table::sumOfFile(dataFolder(), month.file, ledgerField::Amount,
+                                                  &ledgerLayout()),
+                                 month.file);
+            points << ChartPoint{month.date, total, month.label};
+        }
     } catch (const Error&) {
         replace(points);
         throw;

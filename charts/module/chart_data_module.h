@@ -65,7 +65,6 @@ signals:
 
 private:
     void appendRows(const ChartPoints& points); // inside an open bulk walk
-    void removeAllRows();                       // inside an open bulk walk
 
     TDataModule2& m_ledger;
     TDataModule23& m_second;

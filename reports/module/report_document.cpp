@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -40,11 +41,18 @@ void layOut(QTextLayout& layout, double width) {
     layout.endLayout();
 }
 
+// Each distinct text measured once: a month's dates repeat, and measuring is the slow part.
 double widest(const QStringList& texts, const QFont& font, double atLeast) {
     const QFontMetricsF metrics(font);
     double width = atLeast;
-    for (const QString& text : texts)
-        width = std::max(width, metrics.horizontalAdvance(text));
+    QSet<QString> measured;
+    measured.reserve(texts.size());
+    for (const QString& text : texts) {
+        if (!measured.contains(text)) {
+            measured.insert(text);
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+    }
     return width;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/module/text_export.h"
 
+#include "storage/cp1250.h"
 #include "storage/formatting.h"
 #include "storage/text_file.h"
 
@@ -31,24 +32,35 @@ void appendPadded(QString& line, const QString& part, int width) {
 
 } // namespace
 
-QString textExportLine(const LedgerRow& row, const QLocale& locale) {
+namespace {
+
+void appendLine(QString& line, const LedgerRow& row, const QLocale& locale) {
     const QString amount = formatPlain(row.amount, locale);
     const bool negative = row.amount.rounded(0) < Money();
-    QString line;
-    line.reserve(DateWidth + TextWidth + AmountWidth + 2 + row.supplement.size());
     appendPadded(line, formatDate(row.date, locale), DateWidth);
     appendPadded(line, row.text, negative ? NegativeTextWidth : TextWidth);
     appendPadded(line, amount + QStringLiteral("Kč"), AmountWidth + 2);
     line += row.supplement;
+}
+
+} // namespace
+
+QString textExportLine(const LedgerRow& row, const QLocale& locale) {
+    QString line;
+    line.reserve(DateWidth + TextWidth + AmountWidth + 2 + row.supplement.size());
+    appendLine(line, row, locale);
     return line;
 }
 
+// Into one text, each line ended by CR LF: no line of its own to allocate.
 void writeTextExport(const QString& path, const QVector<LedgerRow>& rows, const QLocale& locale) {
-    QStringList lines;
-    lines.reserve(rows.size());
-    for (const LedgerRow& row : rows)
-        lines << textExportLine(row, locale);
-    writeCp1250Lines(path, lines);
+    QString text;
+    text.reserve(rows.size() * (DateWidth + TextWidth + AmountWidth + 2 + 40));
+    for (const LedgerRow& row : rows) {
+        appendLine(text, row, locale);
+        text += QLatin1String("\r\n");
+    }
+    writeFileReplacing(path, toCp1250(text));
 }
 
 } // namespace zlatkor

@@ -75,6 +75,8 @@ private slots:
     void failedWritesChangeNothing_data();
     void failedWritesChangeNothing();
     void autoincrementNumbersNewRows();
+    void appendRowsAsOneAfterAnother();
+    void removeAllAndSumOfFile();
     void stateMachine();
 
 private:
@@ -680,6 +682,8 @@ void TestTable::failedWritesChangeNothing_data() {
     QTest::newRow("insert that renumbers") << "insert";
     QTest::newRow("insert that renumbers in a bulk walk") << "bulk insert";
     QTest::newRow("remove") << "remove";
+    QTest::newRow("remove all") << "remove all";
+    QTest::newRow("append rows") << "append rows";
 }
 
 void TestTable::failedWritesChangeNothing() {
@@ -709,6 +713,11 @@ void TestTable::failedWritesChangeNothing() {
         table.cancel();
     } else if (action == QLatin1String("remove")) {
         QVERIFY_THROWS_EXCEPTION(StorageError, table.remove());
+    } else if (action == QLatin1String("remove all")) {
+        QVERIFY_THROWS_EXCEPTION(StorageError, table.removeAll());
+    } else if (action == QLatin1String("append rows")) {
+        const int text = table.fieldIndex(QStringLiteral("Text 80"));
+        QVERIFY_THROWS_EXCEPTION(StorageError, table.appendRows({text}, {"X", "Y"}));
     } else {
         const bool bulk = action.startsWith(QLatin1String("bulk"));
         if (bulk)
@@ -748,6 +757,89 @@ void TestTable::autoincrementNumbersNewRows() {
     QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(\"Autoincrement\") FROM "
                                        "(SELECT \"Autoincrement\" FROM data ORDER BY _order)")),
              QVariant(QStringLiteral("4,1,2,3")));
+}
+
+// The same rows written at once and one after another give the same file and memory.
+void TestTable::appendRowsAsOneAfterAnother() {
+    const QStringList fieldNames{"Datum", "Text 80", "Castka"};
+    const QVector<QVariantList> rows{
+        {QDate(2009, 1, 5), QStringLiteral("Nájem"), qint64(-12345000)},
+        {QVariant(), QString(100, QLatin1Char('x')), QStringLiteral("12,5")},
+        {QDate(2009, 1, 31), QString(), QVariant()},
+    };
+    QStringList contents;
+    for (const bool atOnce : {false, true}) {
+        makeLedger({"A"});
+        Table table;
+        table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
+        QSignalSpy posted(&table, &Table::afterPost);
+        if (atOnce) {
+            QVector<int> fields;
+            for (const QString& name : fieldNames)
+                fields << table.fieldIndex(name);
+            QVector<QVariant> values;
+            for (const QVariantList& row : rows)
+                values += row.toVector();
+            table.appendRows(fields, values);
+            QCOMPARE(posted.count(), 1);
+            QCOMPARE(table.recNo(), 1); // the current row stays
+        } else {
+            for (const QVariantList& row : rows) {
+                table.append();
+                for (int i = 0; i < fieldNames.size(); ++i)
+                    table.setValue(fieldNames[i], row[i]);
+                table.post();
+            }
+        }
+        QStringList inMemory;
+        for (table.first(); !table.eof(); table.next())
+            inMemory << table.asString(QStringLiteral("Text 80")) +
+                            table.asString(QStringLiteral("Datum")) +
+                            table.asString(QStringLiteral("Castka")) +
+                            table.asString(QStringLiteral("Autoincrement"));
+        table.close();
+        QString file;
+        for (const QVariantList& row :
+             RawTableFile(ledgerPath()).rows(QStringLiteral("SELECT * FROM data ORDER BY _order")))
+            for (const QVariant& value : row)
+                file += value.toString() + QLatin1Char('|');
+        contents << inMemory.join(QLatin1Char('/')) + QLatin1Char('\n') + file;
+        QVERIFY(QFile::remove(ledgerPath()));
+    }
+    QCOMPARE(contents.at(1), contents.at(0));
+    QVERIFY(contents.at(0).contains(QString(80, QLatin1Char('x')) + QStringLiteral("12.5")));
+}
+
+void TestTable::removeAllAndSumOfFile() {
+    makeLedger({"A", "B", "C"});
+    RawTableFile(ledgerPath()).exec(QStringLiteral("UPDATE data SET \"Castka\" = rowid * -10000"));
+    const Money sum = *Table::sumOfFile(QStringLiteral("data"), QStringLiteral("LEDEN.db"),
+                                        QStringLiteral("Castka"))
+                           .toMoney();
+    QCOMPARE(sum, Money::fromKoruny(-6));
+    QVERIFY_THROWS_EXCEPTION(StorageError,
+                             Table::sumOfFile(QStringLiteral("Data"), QStringLiteral("Leden.db"),
+                                              QStringLiteral("Nic")));
+    QVERIFY_THROWS_EXCEPTION(StorageError,
+                             Table::sumOfFile(QStringLiteral("Data"), QStringLiteral("Unor.db"),
+                                              QStringLiteral("Castka")));
+
+    Table table;
+    table.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
+    table.setFilter([](const Table& t, int row) {
+        return t.valueAt(row, QStringLiteral("Text 80")).toString() == QLatin1String("B");
+    });
+    table.setFiltered(true);
+    table.edit();
+    table.setText(QStringLiteral("Text 80"), QStringLiteral("dropped"));
+    QSignalSpy reset(&table, &Table::dataReset);
+    table.removeAll(); // the hidden rows too; the pending edit is dropped
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(table.state(), Table::State::Browse);
+    QCOMPARE(table.storedRowCount(), 0);
+    QVERIFY(table.eof() && table.bof());
+    QCOMPARE(RawTableFile(ledgerPath()).scalar(QStringLiteral("SELECT count(*) FROM data")),
+             QVariant(qint64(0)));
 }
 
 void TestTable::stateMachine() {
