@@ -4,11 +4,11 @@
 #include "converter/replace_question_box.h"
 #include "platform/czech_locale.h"
 #include "platform/linux/widget_message_service.h"
+#include "platform/program_folder_path.h"
 #include "widgets/program_icon.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
 
@@ -36,9 +36,7 @@ int main(int argc, char* argv[]) {
     WidgetMessageService messages(TDotaz::Opening::Immediate, QStringLiteral("Převod dat"));
     DialogFolderChooser chooser;
     // The new installation is the program folder Zlatkor uses when started as usual.
-    const QString newInstallation = qEnvironmentVariable(
-        "ZLATKOR_HOME",
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zlatkor");
+    const QString newInstallation = programFolderPath();
     ReplaceQuestionBox question;
     TForm1 form(messages, chooser, question, QDir::homePath(), newInstallation);
     question.setParentWidget(&form);

@@ -7,19 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zlatkor {
-
-QString programFolderPath() {
-    const QString home = qEnvironmentVariable("ZLATKOR_HOME");
-    if (!home.isEmpty())
-        return QDir(home).absolutePath();
-    QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (xdg.isEmpty())
-        xdg = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir(xdg).absoluteFilePath(QStringLiteral("Zlatkor"));
-}
 
 QString templateFolderPath() {
     const QString fromEnv = qEnvironmentVariable("ZLATKOR_TEMPLATE");

@@ -1,12 +1,11 @@
 // Program folder: where Zlatkor keeps its data, seeded from the installation template.
 #pragma once
 
+#include "platform/program_folder_path.h"
+
 #include <QString>
 
 namespace zlatkor {
-
-// ZLATKOR_HOME, else $XDG_DATA_HOME/Zlatkor (~/.local/share/Zlatkor).
-QString programFolderPath();
 
 // ZLATKOR_TEMPLATE, else the installed share/zlatkor/ beside the program's bin/ folder, else
 // the built data/ folder there.
