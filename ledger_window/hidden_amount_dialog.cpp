@@ -10,12 +10,9 @@
 #include "storage/ledger_walks.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zlatkor {
 
@@ -60,14 +57,6 @@ TFrmSkrCst::TFrmSkrCst(TDataModule2& ledger, MessageService& messages,
     connect(m_amount, &QLineEdit::textChanged, this, &TFrmSkrCst::amountChanged);
     connect(m_note, &QPlainTextEdit::textChanged, this, &TFrmSkrCst::noteChanged);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    setHint(ok, QStringLiteral("Uloží a zavře okno"));
-    auto* cancel = new QPushButton(QStringLiteral("Storno"), this);
-    setHint(cancel, QStringLiteral("Stornuje operaci"));
-    connect(ok, &QPushButton::clicked, this, &TFrmSkrCst::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Datum :"), date);
     fields->addRow(QStringLiteral("Informační text :"), text);
@@ -76,13 +65,8 @@ TFrmSkrCst::TFrmSkrCst(TDataModule2& ledger, MessageService& messages,
     fields->addRow(QStringLiteral("Skrytá částka :"), m_amount);
     fields->addRow(QStringLiteral("Skrytá částka činí :"), m_hiddenResult);
     fields->addRow(QStringLiteral("Celkem s položkou :"), m_totalResult);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(fields);
-    column->addLayout(buttons);
+    layOutWithOkStorno(this, fields, QStringLiteral("Uloží a zavře okno"),
+                       QStringLiteral("Stornuje operaci"));
     setMinimumWidth(420);
 
     m_amount->setText(row ? cellEditText(table.value(ledgerField::HiddenAmount)) : QString());

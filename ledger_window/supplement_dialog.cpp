@@ -7,11 +7,8 @@
 #include "storage/ledger_walks.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zlatkor {
 
@@ -30,26 +27,13 @@ TZmenaMesice::TZmenaMesice(TDataModule2& ledger, const ProgramSettings* settings
     setHint(m_new, QStringLiteral("Vložte nový text"));
     connect(m_new, &QLineEdit::textEdited, this, &TZmenaMesice::typed);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    setHint(ok, QStringLiteral("Zapíše a zavře toto okno"));
-    auto* cancel = new QPushButton(QStringLiteral("Storno"), this);
-    setHint(cancel, QStringLiteral("Stornuje"));
-    connect(ok, &QPushButton::clicked, this, &TZmenaMesice::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* changeLabel = new QLabel(QStringLiteral("Změnit na :"), this);
     setHint(changeLabel, QStringLiteral("Změnit na tento text"));
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Text :"), m_original);
     fields->addRow(changeLabel, m_new);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(fields);
-    column->addLayout(buttons);
+    layOutWithOkStorno(this, fields, QStringLiteral("Zapíše a zavře toto okno"),
+                       QStringLiteral("Stornuje"));
     m_new->setFocus();
 }
 
