@@ -84,6 +84,14 @@ void ChangeHistory::recordSide(SideChange change) {
         closeStep();
 }
 
+void ChangeHistory::reserve(size_t rows) {
+    if (!recording())
+        return;
+    ChangeStep& step = openStep();
+    step.rows.reserve(step.rows.size() + rows);
+    step.entries.reserve(step.entries.size() + rows);
+}
+
 void ChangeHistory::undone() {
     m_redo.push_back(std::move(m_undo.back()));
     m_undo.pop_back();

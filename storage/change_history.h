@@ -59,6 +59,8 @@ public:
     // The same, taking an image made for the purpose.
     void recordRow(qint64 rowid, std::optional<StoredRow>&& before, const StoredRow* after);
     void recordSide(SideChange change);
+    // Room for `rows` more row changes in the open step (a write of many rows).
+    void reserve(size_t rows);
 
     // Told whenever a step was added, moved between the stacks or all were forgotten.
     void setListener(std::function<void()> listener) { m_listener = std::move(listener); }

@@ -30,6 +30,26 @@ void StoredRow::appendValue(int field, QVariant&& value) {
         m_cells.append(Cell{field, std::move(value)});
 }
 
+// Both rows' cells are ascending by field: one walk over the two.
+QVector<int> StoredRow::differingFields(const StoredRow& other) const {
+    QVector<int> fields;
+    const Cell* a = m_cells.begin();
+    const Cell* b = other.m_cells.begin();
+    while (a != m_cells.end() || b != other.m_cells.end()) {
+        if (b == other.m_cells.end() || (a != m_cells.end() && a->field < b->field)) {
+            fields.append((a++)->field);
+        } else if (a == m_cells.end() || b->field < a->field) {
+            fields.append((b++)->field);
+        } else {
+            if (!(a->value == b->value))
+                fields.append(a->field);
+            ++a;
+            ++b;
+        }
+    }
+    return fields;
+}
+
 void StoredRow::clear() {
     rowid = -1;
     order = 0;

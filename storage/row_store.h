@@ -17,6 +17,7 @@ public:
     QVariant value(int field) const; // null when the field is empty
     void setValue(int field, const QVariant& value);
     void appendValue(int field, QVariant&& value); // fields in ascending order, when loading
+    QVector<int> differingFields(const StoredRow& other) const; // ascending
     void clear();
 
 private:

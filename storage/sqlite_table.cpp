@@ -5,6 +5,7 @@
 #include "storage/field_values.h"
 #include "storage/sql_columns.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace zlatkor {
@@ -56,6 +57,9 @@ void SqliteTable::open(const QString& path, const QString& displayName, bool rea
         // One file per table: the rollback journal lives only while a write is open.
         exec("PRAGMA journal_mode=DELETE", cannotOpen);
         exec("PRAGMA synchronous=FULL", cannotOpen);
+        // Room for a whole large ledger: a write of every row then never spills pages to the
+        // file before its commit (each spill costs a sync of the journal).
+        exec("PRAGMA cache_size=-16384", cannotOpen);
         readFields();
     } catch (const StorageError&) {
         close();
@@ -259,6 +263,33 @@ void SqliteTable::updateCell(qint64 rowid, int column, const QVariant& value) {
     bindValue(statement, 1, m_fields[column].type, value, bindBuffer(1));
     sqlite3_bind_int64(statement, 2, rowid);
     stepDone(statement);
+}
+
+// Rows go in chunks of a fixed size so one prepared statement serves them all; the last chunk
+// repeats its final rowid, which IN takes once.
+void SqliteTable::updateCellOfRows(const std::vector<qint64>& rowids, int column,
+                                   const QVariant& value) {
+    constexpr int Chunk = 500;
+    if (rowids.size() < 2) {
+        for (qint64 rowid : rowids)
+            updateCell(rowid, column, value);
+        return;
+    }
+    const QByteArray key = columnsKey('M', {column});
+    sqlite3_stmt* statement = m_statements.value(key);
+    if (!statement) {
+        QByteArray marks = "?";
+        for (int i = 1; i < Chunk; ++i)
+            marks += ", ?";
+        statement = cached(key, "UPDATE " + m_dataTable + " SET " + m_quotedNames[column] +
+                                    " = ? WHERE rowid IN (" + marks + ")");
+    }
+    for (size_t start = 0; start < rowids.size(); start += Chunk) {
+        bindValue(statement, 1, m_fields[column].type, value, bindBuffer(1));
+        for (int i = 0; i < Chunk; ++i)
+            sqlite3_bind_int64(statement, 2 + i, rowids[std::min(start + i, rowids.size() - 1)]);
+        stepDone(statement);
+    }
 }
 
 // "UPDATE … SET <columns> = ? … WHERE rowid = ?", prepared once per set of columns.

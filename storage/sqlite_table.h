@@ -50,6 +50,8 @@ public:
     void updateRow(qint64 rowid, const QVector<int>& columns, const QVector<QVariant>& values);
     void updateOrder(qint64 rowid, qint64 order);
     void updateCell(qint64 rowid, int column, const QVariant& value); // one field of one row
+    // One field of many rows set to one value: a few statements instead of one per row.
+    void updateCellOfRows(const std::vector<qint64>& rowids, int column, const QVariant& value);
     void deleteRow(qint64 rowid);
     void deleteAllRows();
 

@@ -114,7 +114,9 @@ struct Table::Impl {
     void removeCurrentFromMemory();
     void reloadKeepingCurrent();
     void setBufferValue(int field, const QVariant& value);
+    void writeCellRuns(const QVector<CellWrite>& cells);
     void writeImage(const RowChange& change, bool back);
+    void writeImages(const ChangeStep& step, bool back);
     void applyImages(const ChangeStep& step, bool back);
     bool applyStep(bool back);
 };
@@ -949,15 +951,13 @@ void Table::writeCells(const QVector<CellWrite>& cells) {
     if (stored.isEmpty())
         return;
     try {
-        d->inOneTransaction([&] {
-            for (const CellWrite& cell : std::as_const(stored))
-                d->db.updateCell(d->rows.at(cell.row).rowid, cell.field, cell.value);
-        });
+        d->inOneTransaction([&] { d->writeCellRuns(stored); });
     } catch (const StorageError&) {
         d->writeFailed();
         throw;
     }
     d->history.beginStep();
+    d->history.reserve(size_t(stored.size()));
     for (const CellWrite& cell : std::as_const(stored)) {
         StoredRow& row = d->rows.at(cell.row);
         if (!d->history.recording()) {
@@ -972,6 +972,23 @@ void Table::writeCells(const QVector<CellWrite>& cells) {
     if (d->announceRows()) {
         emit dataReset();
         emit afterPost();
+    }
+}
+
+// Consecutive cells of one field set to one value go to the file together.
+void Table::Impl::writeCellRuns(const QVector<CellWrite>& cells) {
+    std::vector<qint64> rowids;
+    for (int start = 0; start < cells.size();) {
+        const CellWrite& first = cells[start];
+        int end = start + 1;
+        while (end < cells.size() && cells[end].field == first.field &&
+               cells[end].value == first.value)
+            ++end;
+        rowids.clear();
+        for (int i = start; i < end; ++i)
+            rowids.push_back(rows.at(cells[i].row).rowid);
+        db.updateCellOfRows(rowids, first.field, first.value);
+        start = end;
     }
 }
 
@@ -1254,15 +1271,6 @@ QVector<int> filledColumns(const StoredRow& row, int fieldCount) {
     return columns;
 }
 
-QVector<int> differingColumns(const StoredRow& from, const StoredRow& to, int fieldCount) {
-    QVector<int> columns;
-    for (int i = 0; i < fieldCount; ++i) {
-        if (!(from.value(i) == to.value(i)))
-            columns.append(i);
-    }
-    return columns;
-}
-
 QVector<QVariant> valuesOf(const StoredRow& row, int fieldCount) {
     QVector<QVariant> values(fieldCount);
     for (int i = 0; i < fieldCount; ++i)
@@ -1283,12 +1291,50 @@ void Table::Impl::writeImage(const RowChange& change, bool back) {
         db.insertRowAs(change.rowid, filledColumns(*to, fieldCount), valuesOf(*to, fieldCount),
                        to->order);
     } else {
-        const QVector<int> columns = differingColumns(*from, *to, fieldCount);
+        const QVector<int> columns = from->differingFields(*to);
         if (!columns.isEmpty())
             db.updateRow(change.rowid, columns, valuesOf(*to, fieldCount));
         if (from->order != to->order)
             db.updateOrder(change.rowid, to->order);
     }
+}
+
+// Every row image of a step in its order; consecutive changes of one field to one value (a
+// replacement taken back) go to the file together.
+void Table::Impl::writeImages(const ChangeStep& step, bool back) {
+    const int count = int(step.entries.size());
+    std::vector<qint64> run;
+    int runField = -1;
+    QVariant runValue;
+    auto flush = [&] {
+        if (!run.empty())
+            db.updateCellOfRows(run, runField, runValue);
+        run.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        const int entry = step.entries[size_t(back ? count - 1 - i : i)].row;
+        if (entry < 0)
+            continue;
+        const RowChange& change = step.rows[size_t(entry)];
+        const std::optional<StoredRow>& from = back ? change.after : change.before;
+        const std::optional<StoredRow>& to = back ? change.before : change.after;
+        if (from && to && from->order == to->order) {
+            const QVector<int> fields = from->differingFields(*to);
+            if (fields.size() == 1) {
+                const QVariant value = to->value(fields[0]);
+                if (run.empty() || fields[0] != runField || !(value == runValue)) {
+                    flush();
+                    runField = fields[0];
+                    runValue = value;
+                }
+                run.push_back(change.rowid);
+                continue;
+            }
+        }
+        flush();
+        writeImage(change, back);
+    }
+    flush();
 }
 
 // The same in memory for the whole step: rows found by their rowid, gone rows dropped at the
@@ -1347,12 +1393,7 @@ bool Table::Impl::applyStep(bool back) {
     const int count = int(step.entries.size());
     auto entryAt = [&](int i) { return step.entries[size_t(back ? count - 1 - i : i)]; };
     try {
-        inOneTransaction([&] {
-            for (int i = 0; i < count; ++i) {
-                if (entryAt(i).row >= 0)
-                    writeImage(step.rows[size_t(entryAt(i).row)], back);
-            }
-        });
+        inOneTransaction([&] { writeImages(step, back); });
     } catch (const StorageError&) {
         writeFailed();
         throw;

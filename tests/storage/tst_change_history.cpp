@@ -23,6 +23,7 @@ enum class Change {
     DeleteLast,
     Colour,
     CellWrites,
+    LongCellRuns,
     BulkWalk,
     InsertWithRenumber,
 };
@@ -83,6 +84,20 @@ void apply(Change change, Table& table) {
         table.writeCells({{0, table.fieldIndex(ledgerField::Supplement), QStringLiteral("X")},
                           {2, table.fieldIndex(ledgerField::Supplement), QStringLiteral("X")}});
         break;
+    case Change::LongCellRuns: {
+        // Runs of one value longer than the file takes in one statement, a run broken by
+        // another value and another field, and a row written twice in the step.
+        const int supplement = table.fieldIndex(ledgerField::Supplement);
+        const int amount = table.fieldIndex(ledgerField::Amount);
+        QVector<Table::CellWrite> cells;
+        for (int row = 0; row < table.storedRowCount(); ++row)
+            cells.append({row, supplement, QStringLiteral("A")});
+        cells[700].value = QStringLiteral("B");
+        cells.insert(900, {3, amount, qint64(-50000)});
+        cells.append({5, supplement, QStringLiteral("C")});
+        table.writeCells(cells);
+        break;
+    }
     case Change::BulkWalk: {
         BulkWalk walk(table);
         for (table.first(); !table.eof(); table.next()) {
@@ -111,6 +126,10 @@ void apply(Change change, Table& table) {
 
 int stepsOf(Change change) {
     return change == Change::InsertWithRenumber ? 11 : 1;
+}
+
+int rowsFor(Change change) {
+    return change == Change::LongCellRuns ? 1203 : 4;
 }
 
 } // namespace
@@ -173,13 +192,14 @@ void TestChangeHistory::undoRedoEachChange_data() {
     QTest::newRow("last row deleted") << int(Change::DeleteLast);
     QTest::newRow("row colour") << int(Change::Colour);
     QTest::newRow("cells of many rows") << int(Change::CellWrites);
+    QTest::newRow("long runs of one value") << int(Change::LongCellRuns);
     QTest::newRow("bulk walk is one step") << int(Change::BulkWalk);
     QTest::newRow("inserts that renumber the rows") << int(Change::InsertWithRenumber);
 }
 
 void TestChangeHistory::undoRedoEachChange() {
     QFETCH(int, change);
-    fill(4);
+    fill(rowsFor(Change(change)));
     Table table;
     openLedger(table);
     const QVector<QVariantList> fileBefore = fileRows(ledgerPath());
