@@ -73,7 +73,7 @@ void TFrmMapovaniCsv::build() {
     columnForm->addRow(QStringLiteral("Čá&stka:"), m_amount);
     columnForm->addRow(QStringLiteral("nebo &výdaj:"), m_debit);
     columnForm->addRow(QStringLiteral("a &příjem:"), m_credit);
-    columnForm->addRow(QStringLiteral("Do&plněk:"), m_note);
+    columnForm->addRow(QStringLiteral("Dop&lněk:"), m_note);
     auto* top = new QHBoxLayout;
     top->addWidget(file);
     top->addWidget(columns);

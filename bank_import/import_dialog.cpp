@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -28,7 +29,11 @@
 namespace zlatkor {
 
 QString chooseStatementWithDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Import výpisu z banky"), QString(),
+    // Statements are downloaded from the bank's web pages: the download folder first.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (start.isEmpty() || !QDir(start).exists())
+        start = QDir::homePath();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Import výpisu z banky"), start,
                                         QStringLiteral("Výpisy z banky (*.gpc *.abo *.xml *.csv)"));
 }
 
@@ -52,6 +57,7 @@ TFrmImportVypisu::TFrmImportVypisu(const ImportTarget& target, MessageService& m
             : QStringLiteral("Import výpisu z banky"));
     build();
     clearPreview();
+    m_chooseButton->setFocus();
 }
 
 TFrmImportVypisu::~TFrmImportVypisu() = default;
@@ -59,10 +65,11 @@ TFrmImportVypisu::~TFrmImportVypisu() = default;
 void TFrmImportVypisu::build() {
     m_file = new QLineEdit(this);
     m_file->setReadOnly(true);
+    m_file->setFocusPolicy(Qt::NoFocus); // shows the file; the button chooses it
     m_file->setPlaceholderText(
         QStringLiteral("Zvolte soubor s výpisem (GPC, ABO, camt.053 XML, CSV)"));
     m_chooseButton = new QPushButton(QStringLiteral("&Vybrat soubor..."), this);
-    m_columnsButton = new QPushButton(QStringLiteral("&Sloupce CSV..."), this);
+    m_columnsButton = new QPushButton(QStringLiteral("Sloupce &CSV..."), this);
     auto* fileLabel = new QLabel(QStringLiteral("&Soubor:"), this);
     fileLabel->setBuddy(m_chooseButton);
     auto* fileRow = new QHBoxLayout;

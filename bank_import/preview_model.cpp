@@ -65,7 +65,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return display(row, index.column());
     case Qt::CheckStateRole:
-        if (index.column() == Month)
+        if (index.column() == Month && row.canTick())
             return row.ticked ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
