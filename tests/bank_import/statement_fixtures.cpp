@@ -4,6 +4,9 @@
 #include "storage/data_folders.h"
 #include "storage/table.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace zlatkor::test {
 
 QByteArray gpcHeader(const QByteArray& account) {
@@ -29,6 +32,14 @@ QByteArray gpcFile(const QVector<QByteArray>& lines) {
     for (const QByteArray& line : lines)
         file += line + "\r\n";
     return file;
+}
+
+QString writeStatementFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
 }
 
 QByteArray camtDocument(const QByteArray& entries) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+class QTemporaryDir;
+
 namespace zlatkor::test {
 
 // One 075 line's fields, as the file holds them (digits, DDMMYY dates).
@@ -32,6 +34,9 @@ QByteArray gpcHeader(const QByteArray& account = "0000000001234567");
 QByteArray gpcLine(const GpcItem& item);
 // Lines joined with CR LF, as banks write them.
 QByteArray gpcFile(const QVector<QByteArray>& lines);
+
+// Writes `bytes` as the file `name` of `dir`; empty when it cannot be written.
+QString writeStatementFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
 // A camt.053 document holding `entries` (each a whole <Ntry> element) for account CZ65….
 QByteArray camtDocument(const QByteArray& entries);

@@ -36,14 +36,6 @@ Money koruny(qint64 haleru) {
     return Money::fromUnits(haleru * 100);
 }
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 QString dataFolderOf(const TempProgramFolder& program) {
     return program.filePath(dataFolder());
 }
@@ -684,7 +676,7 @@ void TestBankImportModule::commandLine() {
     QFETCH(QStringList, lines);
     TempProgramFolder program;
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("vypis.gpc"), file);
+    const QString path = writeStatementFile(dir, QStringLiteral("vypis.gpc"), file);
     arguments.replaceInStrings(QStringLiteral("FILE"), path);
     arguments.replaceInStrings(QStringLiteral("MISSING"),
                                dir.filePath(QStringLiteral("chybi.gpc")));
@@ -710,8 +702,9 @@ void TestBankImportModule::commandLineWritesOnlyWithYes() {
     GpcItem other;
     other.booked = "010826";
     other.id = "0000000000002";
-    const QString path = writeFile(dir, QStringLiteral("vypis.gpc"),
-                                   gpcFile({gpcHeader(), gpcLine(GpcItem()), gpcLine(other)}));
+    const QString path =
+        writeStatementFile(dir, QStringLiteral("vypis.gpc"),
+                           gpcFile({gpcHeader(), gpcLine(GpcItem()), gpcLine(other)}));
     const ImportArguments yes = parseImportArguments({"--import-statement", path, "--yes"});
     QVERIFY(yes.write);
     for (const char* expected : {"Leden: přidáno 1", ""}) {

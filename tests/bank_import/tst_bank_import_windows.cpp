@@ -30,14 +30,6 @@ namespace {
 
 constexpr int Year = 2026;
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 // January: the rent (already in the month), the salary (new) and a line with a bad date.
 QByteArray januaryStatement() {
     GpcItem rent;
@@ -112,10 +104,11 @@ void TestBankImportWindows::cleanup() {
 }
 
 void TestBankImportWindows::previewOfAGpcStatement() {
-    const QString path = writeFile(m_files, QStringLiteral("leden.gpc"), januaryStatement());
+    const QString path =
+        writeStatementFile(m_files, QStringLiteral("leden.gpc"), januaryStatement());
     GpcItem rent;
-    const QString once =
-        writeFile(m_files, QStringLiteral("najem.gpc"), gpcFile({gpcHeader(), gpcLine(rent)}));
+    const QString once = writeStatementFile(m_files, QStringLiteral("najem.gpc"),
+                                            gpcFile({gpcHeader(), gpcLine(rent)}));
     {
         TFrmImportVypisu first(target(), m_fakes->messages);
         QVERIFY(first.load(once));
@@ -161,8 +154,10 @@ void TestBankImportWindows::previewOfAGpcStatement() {
 
 void TestBankImportWindows::unknownFileIsToldAndShowsNothing() {
     TFrmImportVypisu dialog(target(), m_fakes->messages);
-    QVERIFY(dialog.load(writeFile(m_files, QStringLiteral("vypis.gpc"), januaryStatement())));
-    QVERIFY(!dialog.load(writeFile(m_files, QStringLiteral("obrazek.xml"), "\x89PNG\r\n")));
+    QVERIFY(
+        dialog.load(writeStatementFile(m_files, QStringLiteral("vypis.gpc"), januaryStatement())));
+    QVERIFY(
+        !dialog.load(writeStatementFile(m_files, QStringLiteral("obrazek.xml"), "\x89PNG\r\n")));
     QCOMPARE(m_fakes->messages.messageTexts(),
              QStringList({QStringLiteral("Soubor není výpis z banky v žádném známém formátu.")}));
     QCOMPARE(dialog.preview().rowCount(), 0);
@@ -171,7 +166,7 @@ void TestBankImportWindows::unknownFileIsToldAndShowsNothing() {
 
 void TestBankImportWindows::csvHeadingAskedOnceThenRemembered() {
     const QByteArray csv = toCp1250(QStringLiteral("Den;Kolik;Kdo\n2.2.2026;-99,90;Lékárna\n"));
-    const QString path = writeFile(m_files, QStringLiteral("vypis.csv"), csv);
+    const QString path = writeStatementFile(m_files, QStringLiteral("vypis.csv"), csv);
     int asked = 0;
     CsvMapping given;
     given.encoding = CsvEncoding::Windows1250;
@@ -196,7 +191,7 @@ void TestBankImportWindows::csvHeadingAskedOnceThenRemembered() {
         return std::optional<CsvMapping>();
     };
     TFrmImportVypisu other(target(), m_fakes->messages, chooseStatementWithDialog, cancel);
-    QVERIFY(!other.load(writeFile(m_files, QStringLiteral("jiny.csv"), "A;B\n1;2\n")));
+    QVERIFY(!other.load(writeStatementFile(m_files, QStringLiteral("jiny.csv"), "A;B\n1;2\n")));
     QCOMPARE(other.preview().rowCount(), 0);
 }
 
@@ -228,7 +223,8 @@ void TestBankImportWindows::mappingDialogRefusesWithoutDateAndAmount() {
 
 // From the open month the rows appear at once, the total follows, and one undo takes them back.
 void TestBankImportWindows::importFromTheOpenMonthIsOneUndoStep() {
-    const QString path = writeFile(m_files, QStringLiteral("vypis.gpc"), januaryStatement());
+    const QString path =
+        writeStatementFile(m_files, QStringLiteral("vypis.gpc"), januaryStatement());
     TDataModule2 ledger;
     ledger.Soubor(monthFileName(1));
     Table& table = ledger.table();
