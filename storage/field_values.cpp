@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 #include <sqlite3.h>
 
@@ -190,7 +191,10 @@ QVariant textValue(const QString& text) {
 
 FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType) {
     const QString declared = declaredType.trimmed().toUpper();
-    const QString word = declared.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
+    // The kind word ends at the first blank or bracket; every open of a table reads each field.
+    const auto end = std::find_if(declared.begin(), declared.end(),
+                                  [](QChar c) { return c.isSpace() || c == QLatin1Char('('); });
+    const QString word = declared.left(int(end - declared.begin()));
     FieldDef field{name, typeFromAffinity(declared), 0};
     for (FieldType type : allTypes) {
         if (word == kindWord(type)) {
