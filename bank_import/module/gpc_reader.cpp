@@ -3,6 +3,8 @@
 #include "bank_import/module/statement_amount.h"
 #include "storage/cp1250.h"
 
+#include <algorithm>
+
 namespace zlatkor {
 
 namespace {
@@ -15,10 +17,15 @@ struct Line {
     int number = 0;
 
     QString text(int from, int length) const { return fromCp1250(bytes.mid(from, length)); }
-    QByteArray field(int from, int length) const { return bytes.mid(from, length); }
+    // A view into the line (no copy), cut at its end like mid().
+    QByteArrayView field(int from, int length) const {
+        const qsizetype start = std::min<qsizetype>(from, bytes.size());
+        return QByteArrayView(bytes).sliced(start,
+                                            std::min<qsizetype>(length, bytes.size() - start));
+    }
 };
 
-bool digitsOnly(const QByteArray& field) {
+bool digitsOnly(QByteArrayView field) {
     if (field.isEmpty())
         return false;
     for (char c : field) {
@@ -29,28 +36,28 @@ bool digitsOnly(const QByteArray& field) {
 }
 
 // DDMMYY of this century; "000000" is no date.
-std::optional<QDate> dateOf(const QByteArray& field) {
+std::optional<QDate> dateOf(QByteArrayView field) {
     if (!digitsOnly(field) || field.size() != 6)
         return std::nullopt;
     if (field == "000000")
         return QDate();
-    const QDate date(2000 + field.mid(4, 2).toInt(), field.mid(2, 2).toInt(),
-                     field.left(2).toInt());
+    const auto pair = [&](int at) { return (field[at] - '0') * 10 + (field[at + 1] - '0'); };
+    const QDate date(2000 + pair(4), pair(2), pair(0));
     if (!date.isValid())
         return std::nullopt;
     return date;
 }
 
 // "000019" + "2000145399" -> "19-2000145399"; all zeros -> empty.
-QString accountOf(const QByteArray& field) {
-    const QString prefix = withoutLeadingZeros(QString::fromLatin1(field.left(6)));
-    const QString number = withoutLeadingZeros(QString::fromLatin1(field.mid(6)));
+QString accountOf(QByteArrayView field) {
+    const QString prefix = withoutLeadingZeros(QString::fromLatin1(field.first(6)));
+    const QString number = withoutLeadingZeros(QString::fromLatin1(field.sliced(6)));
     if (number.isEmpty())
         return prefix;
     return prefix.isEmpty() ? number : prefix + QLatin1Char('-') + number;
 }
 
-QString currencyOf(const QByteArray& code) {
+QString currencyOf(QByteArrayView code) {
     static const std::pair<const char*, const char*> known[] = {
         {"0203", "CZK"}, {"0978", "EUR"}, {"0840", "USD"}, {"0826", "GBP"},
         {"0756", "CHF"}, {"0985", "PLN"}, {"0348", "HUF"}, {"0000", "CZK"},
@@ -144,7 +151,7 @@ void GpcReader::item(const Line& line) {
     const std::optional<QDate> booked = dateOf(line.field(122, 6));
     const std::optional<QDate> value = dateOf(line.field(91, 6));
     if (!booked || !value) {
-        const QByteArray wrong = booked ? line.field(91, 6) : line.field(122, 6);
+        const QByteArrayView wrong = booked ? line.field(91, 6) : line.field(122, 6);
         bad(line, QStringLiteral("Neplatné datum %1").arg(QString::fromLatin1(wrong)));
         return;
     }
@@ -221,7 +228,8 @@ Statement GpcReader::read(const QByteArray& bytes, const ReadProgress& progress)
             line.bytes.chop(1);
         if (line.bytes.trimmed().isEmpty())
             continue;
-        const QByteArray kind = line.bytes.left(3);
+        const QByteArrayView kind =
+            QByteArrayView(line.bytes).first(std::min<qsizetype>(3, line.bytes.size()));
         if (kind == "074")
             header(line);
         else if (kind == "075")
@@ -229,7 +237,7 @@ Statement GpcReader::read(const QByteArray& bytes, const ReadProgress& progress)
         else if (kind == "076" || kind == "078" || kind == "079")
             addition(line);
         else
-            bad(line, QStringLiteral("Neznámý druh řádku %1").arg(fromCp1250(kind)));
+            bad(line, QStringLiteral("Neznámý druh řádku %1").arg(fromCp1250(kind.toByteArray())));
         if (progress && number % 4096 == 0)
             progress(start, bytes.size());
     }
