@@ -27,6 +27,10 @@ enum class CommandKind {
     ExportHtml,  // the rows into an HTML file
     ExportCsv,   // the rows into a CSV file for a spreadsheet
     MonthResult, // the total of `month` (1..11) inserted as a row
+    // A bank statement into the months: from the main menu (every month), and from the open
+    // database window into its month only.
+    ImportStatement,
+    ImportStatementIntoTable,
 };
 
 enum class ToolWindowKind {

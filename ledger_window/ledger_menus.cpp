@@ -129,7 +129,11 @@ void LedgerMenus::buildMenus() {
 
     m_monthMenu = new QMenu;
     m_monthMenu->setObjectName(QStringLiteral("MesicMenu"));
-    m_monthMenu->addActions({hidden, wizard, exportTxt, exportHtml, exportCsv});
+    QAction* importStatement =
+        commandAction(QStringLiteral("ImportVypisu"), QStringLiteral("Importovat výpis z banky..."),
+                      plainCommand(CommandKind::ImportStatementIntoTable));
+    setHint(importStatement, QStringLiteral("Načte do tohoto měsíce platby z výpisu z banky"));
+    m_monthMenu->addActions({hidden, wizard, exportTxt, exportHtml, exportCsv, importStatement});
     m_monthMenu->addSeparator();
     m_monthMenu->addActions(QList<QAction*>(m_monthResults.begin(), m_monthResults.end()));
     m_monthMenu->addSeparator();

@@ -1,4 +1,5 @@
 // Zlatkor: the household bookkeeping program.
+#include "bank_import/module/import_command_line.h"
 #include "command/app_state.h"
 #include "platform/czech_locale.h"
 #include "platform/error.h"
@@ -11,8 +12,10 @@
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/startup.h"
+#include "storage/data_folders.h"
 #include "widgets/program_icon.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,9 +36,36 @@ void measureStartup(const QElapsedTimer& since) {
     });
 }
 
+// `Zlatkor --import-statement FILE [--yes]`: the import without windows, in the program folder.
+int importStatement(int argc, char* argv[], const zlatkor::ImportArguments& arguments) {
+    QCoreApplication app(argc, argv);
+    if (!arguments.error.isEmpty()) {
+        QTextStream(stderr) << arguments.error << Qt::endl << zlatkor::importUsage() << Qt::endl;
+        return 2;
+    }
+    QTextStream out(stdout);
+    QString folder;
+    try {
+        folder = zlatkor::programFolderPath();
+        zlatkor::seedProgramFolder(folder, zlatkor::templateFolderPath());
+    } catch (const zlatkor::Error& e) {
+        out << e.message() << Qt::endl;
+        return 1;
+    }
+    return zlatkor::runImportCommandLine(arguments, QDir(folder).filePath(zlatkor::dataFolder()),
+                                         QDate::currentDate().year(), out);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const zlatkor::ImportArguments import = zlatkor::parseImportArguments(arguments);
+    if (import.requested)
+        return importStatement(argc, argv, import);
+
     QElapsedTimer since;
     since.start();
     zlatkor::Application app(argc, argv);

@@ -184,6 +184,10 @@ void MainMenus::buildMonthMenu(QMenu* menu) {
     QMenu* charts = addSubmenu(menu, QStringLiteral("MenuGrafy"), QStringLiteral("&Grafy Databáze"),
                                QStringLiteral("Grafy databáze"), MenuPicture::Charts);
     addMonthCharts(charts, QStringLiteral("MenuGrafy"), QString(), false);
+    menu->addSeparator();
+    addEntry(menu, QStringLiteral("ImportVypisu"), QStringLiteral("Import výpisu z banky..."),
+             QStringLiteral("Import výpisu z banky|Načte výpis z banky do měsíčních databází"),
+             MenuPicture::None, [] { return plainCommand(CommandKind::ImportStatement); });
 }
 
 void MainMenus::addMonthCharts(QMenu* menu, const QString& name, const QString& suffix,

@@ -1,6 +1,7 @@
 #include "shell/window_openers.h"
 
 #include "backup/backup_openers.h"
+#include "bank_import/bank_import_openers.h"
 #include "charts/chart_openers.h"
 #include "consumption/consumption_openers.h"
 #include "contacts/contacts_openers.h"
@@ -113,6 +114,8 @@ void registerOpeners(Dispatch& dispatch, const WindowContext& context, THlavni_F
     payments::registerOpeners(
         dispatch, context, [&main](int group) { return main.menus()->currentGroupTitle(group); });
     backup::registerOpeners(dispatch, context, heldTablesOf(modules));
+    if (modules.ledger)
+        bank_import::registerOpeners(dispatch, context, *modules.ledger);
 }
 
 } // namespace zlatkor

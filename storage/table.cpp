@@ -1051,6 +1051,7 @@ void Table::Impl::appendStored(const QVector<int>& columns, QVector<QVariant>& s
     }
     const int first = rows.size();
     rows.reserve(first + count);
+    history.beginStep(); // the rows appended at once are one step
     for (int r = 0; r < count; ++r) {
         StoredRow* row = rows.newRow();
         row->rowid = rowids[r];
@@ -1060,7 +1061,10 @@ void Table::Impl::appendStored(const QVector<int>& columns, QVector<QVariant>& s
             row->appendValue(columns[i], std::move(values[i]));
         rows.append(row);
         visible.storedInserted(first + r, true);
+        if (history.recording())
+            history.recordRow(row->rowid, nullptr, row);
     }
+    history.endStep();
     if (autoincField >= 0)
         autoincMax += count;
     const bool wasEmpty = current < 0;

@@ -138,7 +138,7 @@ public:
     // without moving the current row (on a table that was empty the first new row becomes
     // current). `values` holds one value per entry of `fields` for every row, converted as
     // setValue() does; a value that does not fit throws before anything is written. One
-    // transaction, or part of the open bulk walk.
+    // transaction and one step of the history, or part of the open bulk walk.
     void appendRows(const QVector<int>& fields, const QVector<QVariant>& values);
     // Deletes every stored row, also rows hidden by the filter (a pending edit or new row is
     // dropped first): one statement, in its own transaction or as part of the open bulk walk.

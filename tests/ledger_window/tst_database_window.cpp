@@ -722,9 +722,13 @@ void TestDatabaseWindow::keysAndMenuEntries() {
              QStringList({"Zpět", "Znovu", "-", "Kalkulačka", "Kalendář", "Adresy", "Tel. seznam",
                           "Tel. předvolby", "-", "Hledat", "Průvodce přidáním",
                           "Skrytá částka k položce", "Zavřít okno"}));
-    QStringList month{"Skrytá částka k položce",   "Průvodce přidáním",
-                      "Exportovat do TXT souboru", "Exportovat do HTML souboru",
-                      "Exportovat do CSV souboru", "-"};
+    QStringList month{"Skrytá částka k položce",
+                      "Průvodce přidáním",
+                      "Exportovat do TXT souboru",
+                      "Exportovat do HTML souboru",
+                      "Exportovat do CSV souboru",
+                      "Importovat výpis z banky...",
+                      "-"};
     for (const char* name : {"LEDEN", "ÚNOR", "BŘEZEN", "DUBEN", "KVĚTEN", "ČERVEN", "ČERVENEC",
                              "SRPEN", "ZÁŘÍ", "ŘÍJEN", "LISTOPAD"})
         month << QStringLiteral("Vlož výsledek z měsíce ") + QString::fromUtf8(name);

@@ -223,7 +223,9 @@ void TestMainMenus::tree_data() {
     QTest::newRow("X") << "MenuX" << QStringList{row("&Konec", "Alt+X", u("Zavře tento program"))};
     QTest::newRow("months") << "MenuDatabaze"
                             << (monthRows({}, false, true)
-                                << sep << sub(u("&Grafy Databáze"), u("Grafy databáze")));
+                                << sep << sub(u("&Grafy Databáze"), u("Grafy databáze")) << sep
+                                << row(u("Import výpisu z banky..."), QString(),
+                                       u("Načte výpis z banky do měsíčních databází")));
     QTest::newRow("month charts") << "MenuGrafy" << chartSubmenuRows();
     for (int k = 0; k < 4; ++k) {
         QTest::addRow("month chart %s", chartStems[k])

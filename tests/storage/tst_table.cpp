@@ -780,9 +780,15 @@ void TestTable::appendRowsAsOneAfterAnother() {
             QVector<QVariant> values;
             for (const QVariantList& row : rows)
                 values += row.toVector();
+            table.setHistoryEnabled(true);
             table.appendRows(fields, values);
             QCOMPARE(posted.count(), 1);
             QCOMPARE(table.recNo(), 1); // the current row stays
+            // All of them are one step of the history, taken back and done again whole.
+            QVERIFY(table.undo());
+            QCOMPARE(table.storedRowCount(), 1);
+            QVERIFY(!table.canUndo());
+            QVERIFY(table.redo());
         } else {
             for (const QVariantList& row : rows) {
                 table.append();
