@@ -1,10 +1,39 @@
 #include "storage/engine_errors.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace zlatkor {
 
-QString engineFailureReason(int resultCode) {
+namespace {
+
+// The system's reason behind a failed open or write; empty when it adds nothing.
+QString systemReason(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("disk je plný");
+    case EFBIG:
+        return QStringLiteral("soubor by překročil povolenou velikost");
+    case EROFS:
+        return QStringLiteral("disk nebo složka tabulky je jen pro čtení");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("k souboru nebo jeho složce nemáte přístup");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString engineFailureReason(int resultCode, int systemError) {
+    const int kind = resultCode & 0xff;
+    if (kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN || kind == SQLITE_FULL) {
+        const QString reason = systemReason(systemError);
+        if (!reason.isEmpty())
+            return reason;
+    }
     switch (resultCode) {
     case SQLITE_READONLY_DBMOVED:
         return QStringLiteral("soubor byl mezitím přesunut nebo smazán");
@@ -40,8 +69,9 @@ QString engineFailureReason(int resultCode) {
     }
 }
 
-QString engineFailureMessage(const QString& what, int resultCode, const QString& engineWords) {
-    QString message = what + QStringLiteral(": ") + engineFailureReason(resultCode);
+QString engineFailureMessage(const QString& what, int resultCode, const QString& engineWords,
+                             int systemError) {
+    QString message = what + QStringLiteral(": ") + engineFailureReason(resultCode, systemError);
     if (!engineWords.isEmpty())
         message += QStringLiteral("\n(") + engineWords + QLatin1Char(')');
     return message;

@@ -5,7 +5,12 @@
 #include "storage/field_values.h"
 #include "storage/sql_columns.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace zlatkor {
 
@@ -47,7 +52,8 @@ void SqliteTable::open(const QString& path, const QString& displayName, bool rea
     const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
     if (rc != SQLITE_OK) {
         const QString message = engineFailureMessage(cannotOpen, sqlite3_extended_errcode(m_db),
-                                                     QString::fromUtf8(sqlite3_errmsg(m_db)));
+                                                     QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                                     sqlite3_system_errno(m_db));
         close();
         throw StorageError(message);
     }
@@ -407,7 +413,21 @@ QString SqliteTable::writeFailed() const {
 
 QString SqliteTable::failureMessage(const QString& what) const {
     return engineFailureMessage(what, sqlite3_extended_errcode(m_db),
-                                QString::fromUtf8(sqlite3_errmsg(m_db)));
+                                QString::fromUtf8(sqlite3_errmsg(m_db)), systemError());
+}
+
+// The journal beside an open table could not be made: the engine's last system error is of a
+// retry that found no journal; the folder says why it cannot hold one.
+int SqliteTable::systemError() const {
+    int error = sqlite3_system_errno(m_db);
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if ((sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_CANTOPEN && file && *file) {
+        const QByteArray folder =
+            QFile::encodeName(QFileInfo(QString::fromUtf8(file)).absolutePath());
+        if (access(folder.constData(), W_OK) != 0)
+            error = errno;
+    }
+    return error;
 }
 
 void SqliteTable::fail(const QString& what) const {

@@ -81,6 +81,7 @@ private:
     // `what`, the engine's last failure in Czech and its own words as a detail.
     QString failureMessage(const QString& what) const;
     [[noreturn]] void fail(const QString& what) const;
+    int systemError() const; // errno behind the engine's latest failure, 0 when unknown
 
     void finalizeStatements();
 
