@@ -10,9 +10,11 @@
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/running_copy.h"
 #include "shell/startup.h"
 #include "widgets/program_icon.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +35,17 @@ void measureStartup(const QElapsedTimer& since) {
     });
 }
 
+// Asked by a second copy: the main window, or the window it shows modally, comes forward.
+void bringToFront(QWidget* mainWindow) {
+    mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) |
+                               Qt::WindowActive);
+    mainWindow->show();
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow;
+    front->raise();
+    front->activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,13 +59,21 @@ int main(int argc, char* argv[]) {
     zlatkor::installCzechLocale(app);
     zlatkor::LinuxServices platform;
     app.setMessageService(platform.services().messages);
+    const QString folder = zlatkor::programFolderPath();
     try {
-        const QString folder = zlatkor::programFolderPath();
         zlatkor::seedProgramFolder(folder, zlatkor::templateFolderPath());
         QDir::setCurrent(folder);
     } catch (const zlatkor::Error& e) {
         platform.services().messages->showMessage(e.message(), zlatkor::MessageKind::Error);
         return 1;
+    }
+    // A second copy on the same folder would overwrite the first one's rows and settings.
+    zlatkor::RunningCopy copy(folder);
+    if (!copy.claim()) {
+        platform.services().messages->showMessage(copy.refusal(),
+                                                  zlatkor::MessageKind::Information);
+        copy.bringFirstToFront();
+        return 0;
     }
     zlatkor::applyHintColour();
 
@@ -72,6 +93,8 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = mainWindow->screen())
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
+    QObject::connect(&copy, &zlatkor::RunningCopy::frontRequested, mainWindow,
+                     [mainWindow] { bringToFront(mainWindow); });
     measureStartup(since);
     zlatkor::InteractionTiming::installFromEnvironment();
     return app.exec();
