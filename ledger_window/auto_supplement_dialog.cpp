@@ -58,8 +58,9 @@ TFrmAutDop::TFrmAutDop(IniEntry& section, const ProgramSettings* settings, QWidg
 }
 
 void TFrmAutDop::write() {
-    reported([this] { m_section.writeString(TextDop, m_text->text()); });
-    accept();
+    // On a failure the text stays for another try.
+    if (reported([this] { m_section.writeString(TextDop, m_text->text()); }))
+        accept();
 }
 
 } // namespace zlatkor

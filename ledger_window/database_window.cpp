@@ -525,8 +525,10 @@ void TForm3::request(const Command& command) {
 
 // --- closing --------------------------------------------------------------------------
 
-void TForm3::closingChecks() {
-    reported([this] { writePendingEdit(); });
+bool TForm3::closingChecks() {
+    // A row that cannot be written (a full disk) keeps the window open with the row in it.
+    if (!reported([this] { writePendingEdit(); }) || m_grid->hasRefusedEntry())
+        return false;
     Table& table = m_ledger.table();
     if (table.isOpen() && !table.isReadOnly()) {
         MessageService* messages = m_context.services.messages;
@@ -539,6 +541,7 @@ void TForm3::closingChecks() {
                 [messages](const QString& message) { messages->showMessage(message); });
         });
     }
+    return true;
 }
 
 void TForm3::done(int result) {
@@ -547,7 +550,10 @@ void TForm3::done(int result) {
         return;
     }
     m_closing = true;
-    closingChecks();
+    if (!closingChecks()) {
+        m_closing = false;
+        return;
+    }
     savePlacement();
     m_context.state->DtVisFalse();
     m_context.state->databaseHintPanel = {};

@@ -102,8 +102,9 @@ void TFrmSkrCst::accept() {
         m_amount->setFocus();
         return;
     }
-    reported([&] { writeHiddenAmount(m_ledger, reading.amount); });
-    QDialog::accept();
+    // On a failure the amount stays for another try.
+    if (reported([&] { writeHiddenAmount(m_ledger, reading.amount); }))
+        QDialog::accept();
 }
 
 } // namespace zlatkor

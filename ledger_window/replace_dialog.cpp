@@ -46,8 +46,9 @@ TFrmNahraditD::TFrmNahraditD(Table& table, const ProgramSettings* settings, QWid
 }
 
 void TFrmNahraditD::replace() {
-    reported([this] { replaceSupplements(m_table, m_from->text(), m_to->text()); });
-    accept();
+    // On a failure the texts stay for another try.
+    if (reported([this] { replaceSupplements(m_table, m_from->text(), m_to->text()); }))
+        accept();
 }
 
 } // namespace zlatkor

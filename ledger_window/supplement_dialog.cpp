@@ -45,11 +45,12 @@ void TZmenaMesice::typed(const QString& text) {
 }
 
 void TZmenaMesice::accept() {
-    reported([this] {
-        if (m_ledger.table().state() != Table::State::Browse)
-            m_ledger.postRow();
-    });
-    QDialog::accept();
+    // On a failure the supplement stays for another try.
+    if (reported([this] {
+            if (m_ledger.table().state() != Table::State::Browse)
+                m_ledger.postRow();
+        }))
+        QDialog::accept();
 }
 
 } // namespace zlatkor

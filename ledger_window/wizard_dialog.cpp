@@ -213,8 +213,9 @@ void TFrmPruvodce::Dalsi() {
             return;
         }
         m_progress->setValue(4);
-        reported([&] { writeWizardRow(m_ledger, position(), row); });
-        accept();
+        // On a failure the entry stays for another try.
+        if (reported([&] { writeWizardRow(m_ledger, position(), row); }))
+            accept();
         break;
     }
     }

@@ -1,0 +1,173 @@
+// Disk faults under the database window: a typed cell, a new row, closing with a row being typed
+// and the replacement meet a file-size limit, a read-only folder and a full disk; what the user
+// typed stays in front of them and goes in once the fault is gone.
+#include "ledger_window/database_window.h"
+#include "ledger_window/ledger_grid.h"
+#include "ledger_window/replace_dialog.h"
+#include "platform/linux/application.h"
+#include "tests/ledger_window/ledger_fixture.h"
+#include "tests/support/disk_fault.h"
+#include "tests/support/user_home.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zlatkor;
+using namespace zlatkor::test;
+
+Q_DECLARE_METATYPE(zlatkor::test::DiskFaultKind)
+
+namespace {
+
+enum class Entry { TypedCell, NewRow, ClosingWithARowTyped, Replacement };
+
+const QString Typed = QStringLiteral("Nájem za únor");
+
+QByteArray ledgerBytes() {
+    QFile file(QStringLiteral("Data/Leden.db"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The line of the current cell's open editor; null when none is open.
+QLineEdit* editorLine(const LedgerGrid& grid) {
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
+} // namespace
+
+class TestLedgerDiskFaults : public QObject {
+    Q_OBJECT
+public:
+    explicit TestLedgerDiskFaults(Application& app) : m_app(app) {}
+
+private slots:
+    void initTestCase();
+    void typedEntryOutlivesTheFault_data();
+    void typedEntryOutlivesTheFault();
+
+private:
+    Application& m_app;
+    QTemporaryDir m_home;
+};
+
+void TestLedgerDiskFaults::initTestCase() {
+    QVERIFY(m_home.isValid());
+    redirectUserHome(m_home);
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}
+
+void TestLedgerDiskFaults::typedEntryOutlivesTheFault_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<DiskFaultKind>("fault");
+    const struct {
+        const char* name;
+        Entry entry;
+    } entries[] = {{"typed cell", Entry::TypedCell},
+                   {"new row", Entry::NewRow},
+                   {"closing with a row typed", Entry::ClosingWithARowTyped},
+                   {"replacement", Entry::Replacement}};
+    for (const auto& e : entries) {
+        for (DiskFaultKind fault : allDiskFaults())
+            QTest::addRow("%s, %s", e.name, diskFaultName(fault)) << e.entry << fault;
+    }
+}
+
+void TestLedgerDiskFaults::typedEntryOutlivesTheFault() {
+    QFETCH(Entry, entry);
+    QFETCH(DiskFaultKind, fault);
+    LedgerFixture f;
+    m_app.setMessageService(&f.fakes.messages);
+    auto noMessageService = qScopeGuard([this] { m_app.setMessageService(nullptr); });
+    f.addRows({{QStringLiteral("Výplata"), QDate(2009, 1, 2), 25000, QString(), 1},
+               {QStringLiteral("Nájem"), QDate(2009, 1, 5), -8000, QString(), 2},
+               {QStringLiteral("Obědy"), QDate(2009, 1, 9), -1200, QString(), 3}});
+    DiskFault disk(fault, f.folder.path());
+    if (!disk.unavailable().isEmpty())
+        QSKIP(qPrintable(disk.unavailable()));
+    f.ledger.Soubor(QStringLiteral("Leden.db")); // from the folder as the fault sees it
+    QVERIFY(f.open());
+    LedgerGrid& grid = *f.window->grid();
+    Table& table = f.ledger.table();
+    const QByteArray before = ledgerBytes();
+    f.fakes.messages.clear();
+    TFrmNahraditD replace(table, &f.host.settings, f.window.get());
+    // A new row starts at its date; other cells are typed into its informative text.
+    const int column = entry == Entry::NewRow ? LedgerGrid::DateColumn : LedgerGrid::TextColumn;
+    const QString typed = entry == Entry::NewRow ? QStringLiteral("3.1.2009") : Typed;
+
+    // What the user types, then the write that the fault refuses.
+    disk.start();
+    if (entry == Entry::Replacement) {
+        replace.show();
+        replace.toField()->setText(Typed);
+        QTest::mouseClick(replace.replaceButton(), Qt::LeftButton);
+    } else {
+        grid.setCurrentIndex(grid.model()->index(1, column));
+        if (entry == Entry::NewRow)
+            grid.insertRowAbove(); // above the second row, its date in an editor
+        else
+            grid.edit(grid.currentIndex());
+        QApplication::processEvents();
+        QVERIFY(editorLine(grid));
+        editorLine(grid)->setText(typed);
+        if (entry == Entry::ClosingWithARowTyped)
+            f.window->close();
+        else
+            QTest::keyClick(editorLine(grid), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!f.fakes.messages.messageTexts().isEmpty());
+    QCoreApplication::processEvents();
+    disk.stop();
+
+    const QString told = f.fakes.messages.messageTexts().join(QLatin1Char('|'));
+    QVERIFY2(told.contains(QStringLiteral("Chyba zápisu do tabulky Data/Leden.db: ")),
+             qPrintable(told));
+    QCOMPARE(ledgerBytes(), before);
+    QVERIFY(f.window->isVisible());
+    if (entry == Entry::Replacement) {
+        QVERIFY(replace.isVisible());
+        QCOMPARE(replace.toField()->text(), Typed);
+    } else {
+        QVERIFY(grid.isEditingCell());
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, column));
+        QVERIFY(editorLine(grid));
+        QCOMPARE(editorLine(grid)->text(), typed);
+    }
+
+    // The same step again goes through.
+    f.fakes.messages.clear();
+    if (entry == Entry::Replacement) {
+        QTest::mouseClick(replace.replaceButton(), Qt::LeftButton);
+        QVERIFY(!replace.isVisible());
+        QCOMPARE(f.column(ledgerField::Supplement), QStringList({Typed, Typed, Typed}));
+        return;
+    }
+    if (entry == Entry::ClosingWithARowTyped) {
+        f.window->close();
+        QVERIFY(!f.window->isVisible());
+    } else {
+        QTest::keyClick(editorLine(grid), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(f.fakes.messages.messageTexts(), QStringList());
+    Table reopened;
+    reopened.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
+    QCOMPARE(reopened.storedRowCount(), entry == Entry::NewRow ? 4 : 3);
+    reopened.setRecNo(2);
+    if (entry == Entry::NewRow)
+        QCOMPARE(reopened.asDate(ledgerField::Date), QDate(2009, 1, 3));
+    else
+        QCOMPARE(reopened.asString(ledgerField::Text), Typed);
+}
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    TestLedgerDiskFaults test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_ledger_disk_faults.moc"
