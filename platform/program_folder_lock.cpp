@@ -41,11 +41,12 @@ bool ProgramFolderLock::tryLock(const QString& holderName) {
     m_holder.clear();
     m_error.clear();
     // Not inherited by the outside programs Zlatkor starts: they must not keep it locked.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          0644);
+    const int fd =
+        ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        m_error = QStringLiteral("Soubor %1 nelze otevřít: %2")
-                      .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(strerror(errno)));
+        m_error =
+            QStringLiteral("Soubor %1 nelze otevřít: %2")
+                .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -62,7 +63,8 @@ bool ProgramFolderLock::tryLock(const QString& holderName) {
     }
     m_fd = fd;
     // Who holds it, for the message of the one kept out; on a full disk it stays unnamed.
-    const QByteArray text = holderName.toUtf8() + '\n' + QByteArray::number(qint64(getpid())) + '\n';
+    const QByteArray text =
+        holderName.toUtf8() + '\n' + QByteArray::number(qint64(getpid())) + '\n';
     const bool named =
         ftruncate(fd, 0) == 0 && pwrite(fd, text.constData(), size_t(text.size()), 0) > 0;
     Q_UNUSED(named)

@@ -1,5 +1,7 @@
 #include "storage/engine_errors.h"
 
+#include "platform/system_error.h"
+
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -12,14 +14,11 @@ QString systemReason(int systemError) {
     switch (systemError) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("disk je plný");
     case EFBIG:
-        return QStringLiteral("soubor by překročil povolenou velikost");
     case EROFS:
-        return QStringLiteral("disk nebo složka tabulky je jen pro čtení");
     case EACCES:
     case EPERM:
-        return QStringLiteral("k souboru nebo jeho složce nemáte přístup");
+        return systemErrorReason(systemError);
     default:
         return {};
     }

@@ -63,8 +63,8 @@ public:
     }
     QStringList finish() {
         m_process.waitForFinished(20000);
-        m_lines << QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n'),
-                                                                  Qt::SkipEmptyParts);
+        m_lines
+            << QString::fromUtf8(m_process.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return m_lines;
     }
     void kill() {
@@ -147,7 +147,8 @@ void TestRunningCopy::converterAndZlatkorKeepEachOtherOut() {
 void TestRunningCopy::sameFolderAnySpelling() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a/b")));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("a/b")), dir.filePath(QStringLiteral("odkaz"))));
+    QVERIFY(
+        QFile::link(dir.filePath(QStringLiteral("a/b")), dir.filePath(QStringLiteral("odkaz"))));
     const QString name = RunningCopy::serverName(dir.filePath(QStringLiteral("a/b")));
     QCOMPARE(RunningCopy::serverName(dir.filePath(QStringLiteral("a/./b/"))), name);
     QCOMPARE(RunningCopy::serverName(dir.filePath(QStringLiteral("odkaz"))), name);

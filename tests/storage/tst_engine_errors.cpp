@@ -172,7 +172,7 @@ void TestEngineErrors::reasonsWithoutAFixture_data() {
     QTest::newRow("write over the file-size limit")
         << SQLITE_IOERR_WRITE << EFBIG << "soubor by překročil povolenou velikost";
     QTest::newRow("journal on a read-only mount")
-        << SQLITE_CANTOPEN << EROFS << "disk nebo složka tabulky je jen pro čtení";
+        << SQLITE_CANTOPEN << EROFS << "disk nebo složka je jen pro čtení";
     QTest::newRow("missing file") << SQLITE_CANTOPEN << ENOENT
                                   << "soubor chybí nebo ho nelze otevřít";
     QTest::newRow("system's word does not override a clear code")

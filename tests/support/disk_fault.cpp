@@ -26,7 +26,8 @@ rlimit g_previousLimit{};
 void (*g_previousXfsz)(int) = SIG_DFL;
 
 QString systemReason(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(strerror(errno)));
 }
 
 // Once per process: a mount namespace of its own whose mounts reach no other process.
@@ -97,8 +98,8 @@ DiskFault::DiskFault(DiskFaultKind kind, const QString& folder)
     const QString current = QDir::currentPath();
     if (current == m_folder || current.startsWith(m_folder + QLatin1Char('/')))
         m_current = current;
-    const bool mounts =
-        kind == DiskFaultKind::FullDisk || (kind == DiskFaultKind::ReadOnlyFolder && geteuid() == 0);
+    const bool mounts = kind == DiskFaultKind::FullDisk ||
+                        (kind == DiskFaultKind::ReadOnlyFolder && geteuid() == 0);
     if (mounts) {
         if (geteuid() != 0)
             m_unavailable = QStringLiteral("a full small file system needs root to mount a tmpfs");
@@ -189,8 +190,8 @@ void DiskFault::start() {
 // Writes a filler until the file system refuses another byte.
 void DiskFault::fill() {
     m_filler = m_folder + QLatin1Char('/') + FillerName;
-    const int fd = ::open(QFile::encodeName(m_filler).constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(m_filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0)
         return;
     const QByteArray block(1 << 16, 'x');

@@ -49,7 +49,7 @@ private:
     bool m_on = false;
     bool m_mounted = false;
     QString m_filler;
-    QString m_current; // the current directory when it lies in the folder
+    QString m_current;                // the current directory when it lies in the folder
     QMap<QString, int> m_permissions; // what the read-only folder had, per folder
 };
 
