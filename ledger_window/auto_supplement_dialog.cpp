@@ -59,8 +59,12 @@ TFrmAutDop::TFrmAutDop(IniEntry& section, const ProgramSettings* settings, QWidg
 
 void TFrmAutDop::write() {
     // On a failure the text stays for another try.
-    if (reported([this] { m_section.writeString(TextDop, m_text->text()); }))
+    try {
+        m_section.writeString(TextDop, m_text->text());
         accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

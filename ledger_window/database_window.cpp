@@ -527,7 +527,13 @@ void TForm3::request(const Command& command) {
 
 bool TForm3::closingChecks() {
     // A row that cannot be written (a full disk) keeps the window open with the row in it.
-    if (!reported([this] { writePendingEdit(); }) || m_grid->hasRefusedEntry())
+    try {
+        writePendingEdit();
+    } catch (const Error& error) {
+        reportError(error);
+        return false;
+    }
+    if (m_grid->hasRefusedEntry())
         return false;
     Table& table = m_ledger.table();
     if (table.isOpen() && !table.isReadOnly()) {

@@ -103,8 +103,12 @@ void TFrmSkrCst::accept() {
         return;
     }
     // On a failure the amount stays for another try.
-    if (reported([&] { writeHiddenAmount(m_ledger, reading.amount); }))
+    try {
+        writeHiddenAmount(m_ledger, reading.amount);
         QDialog::accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

@@ -47,8 +47,12 @@ TFrmNahraditD::TFrmNahraditD(Table& table, const ProgramSettings* settings, QWid
 
 void TFrmNahraditD::replace() {
     // On a failure the texts stay for another try.
-    if (reported([this] { replaceSupplements(m_table, m_from->text(), m_to->text()); }))
+    try {
+        replaceSupplements(m_table, m_from->text(), m_to->text());
         accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

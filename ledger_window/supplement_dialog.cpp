@@ -46,11 +46,13 @@ void TZmenaMesice::typed(const QString& text) {
 
 void TZmenaMesice::accept() {
     // On a failure the supplement stays for another try.
-    if (reported([this] {
-            if (m_ledger.table().state() != Table::State::Browse)
-                m_ledger.postRow();
-        }))
+    try {
+        if (m_ledger.table().state() != Table::State::Browse)
+            m_ledger.postRow();
         QDialog::accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

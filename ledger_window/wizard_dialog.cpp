@@ -214,8 +214,12 @@ void TFrmPruvodce::Dalsi() {
         }
         m_progress->setValue(4);
         // On a failure the entry stays for another try.
-        if (reported([&] { writeWizardRow(m_ledger, position(), row); }))
+        try {
+            writeWizardRow(m_ledger, position(), row);
             accept();
+        } catch (const Error& error) {
+            reportError(error);
+        }
         break;
     }
     }

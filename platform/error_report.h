@@ -19,14 +19,11 @@ void reportError(const Error& error);
 void reportError(const QString& message);
 
 // Runs one step; an Error it throws is reported and the caller goes on with the next step.
-// False when the step failed, for a caller that must keep what the user typed then.
-template <typename Step> bool reported(Step&& step) {
+template <typename Step> void reported(Step&& step) {
     try {
         step();
-        return true;
     } catch (const Error& error) {
         reportError(error);
-        return false;
     }
 }
 

@@ -1,10 +1,11 @@
 #include "platform/program_folder_lock.h"
 
+#include "platform/system_error.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -44,9 +45,8 @@ bool ProgramFolderLock::tryLock(const QString& holderName) {
     const int fd =
         ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        m_error =
-            QStringLiteral("Soubor %1 nelze otevřít: %2")
-                .arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(strerror(errno)));
+        m_error = QStringLiteral("Soubor %1 nelze otevřít: %2")
+                      .arg(QDir::toNativeSeparators(m_path), systemErrorReason(errno));
         return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -55,8 +55,7 @@ bool ProgramFolderLock::tryLock(const QString& holderName) {
         ::close(fd);
         if (reason != EWOULDBLOCK)
             m_error = QStringLiteral("Soubor %1 nelze zamknout: %2")
-                          .arg(QDir::toNativeSeparators(m_path),
-                               QString::fromLocal8Bit(strerror(reason)));
+                          .arg(QDir::toNativeSeparators(m_path), systemErrorReason(reason));
         else if (m_holder.isEmpty())
             m_holder = zlatkorHolderName();
         return false;

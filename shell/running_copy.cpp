@@ -29,7 +29,8 @@ QString RunningCopy::converterRunningMessage() {
 
 QString RunningCopy::serverName(const QString& folder) {
     const QFileInfo info(folder);
-    const QString path = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    const QString path =
+        info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("zlatkor-") + QString::fromLatin1(hash.toHex().left(24));
 }

@@ -51,7 +51,8 @@ void TestBackupDiskFaults::copyFailsAndKeepsTheWrittenSide_data() {
             << restore << DiskFaultKind::ReadOnlyFolder
             << (geteuid() == 0 ? "disk nebo složka je jen pro čtení"
                                : "k souboru nebo jeho složce nemáte přístup");
-        QTest::addRow("%s, full disk", name) << restore << DiskFaultKind::FullDisk << "disk je plný";
+        QTest::addRow("%s, full disk", name)
+            << restore << DiskFaultKind::FullDisk << "disk je plný";
     }
 }
 

@@ -1,18 +1,21 @@
 // Disk faults under the database window: a typed cell, a new row, closing with a row being typed
 // and the replacement meet a file-size limit, a read-only folder and a full disk; what the user
-// typed stays in front of them and goes in once the fault is gone.
+// typed stays in front of them and goes in once the fault is gone. A table file replaced behind
+// the window is never written.
 #include "ledger_window/database_window.h"
 #include "ledger_window/ledger_grid.h"
 #include "ledger_window/replace_dialog.h"
 #include "platform/linux/application.h"
 #include "tests/ledger_window/ledger_fixture.h"
 #include "tests/support/disk_fault.h"
+#include "tests/support/raw_table_file.h"
 #include "tests/support/user_home.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdio>
 
 using namespace zlatkor;
 using namespace zlatkor::test;
@@ -49,6 +52,7 @@ private slots:
     void initTestCase();
     void typedEntryOutlivesTheFault_data();
     void typedEntryOutlivesTheFault();
+    void replacedTableIsNotWritten();
 
 private:
     Application& m_app;
@@ -163,6 +167,45 @@ void TestLedgerDiskFaults::typedEntryOutlivesTheFault() {
         QCOMPARE(reopened.asDate(ledgerField::Date), QDate(2009, 1, 3));
     else
         QCOMPARE(reopened.asString(ledgerField::Text), Typed);
+}
+
+void TestLedgerDiskFaults::replacedTableIsNotWritten() {
+    LedgerFixture f;
+    m_app.setMessageService(&f.fakes.messages);
+    auto noMessageService = qScopeGuard([this] { m_app.setMessageService(nullptr); });
+    f.addRows({{QStringLiteral("Výplata"), QDate(2009, 1, 2), 25000, QString(), 1},
+               {QStringLiteral("Nájem"), QDate(2009, 1, 5), -8000, QString(), 2}});
+    QVERIFY(f.open());
+    LedgerGrid& grid = *f.window->grid();
+    // Another program (or a restore from elsewhere) puts another January in its place.
+    createLedgerFile(f.folder.filePath(QStringLiteral("jiny.db")), 7, 20);
+    QVERIFY(::rename("jiny.db", "Data/Leden.db") == 0);
+    const QByteArray replaced = ledgerBytes();
+    f.fakes.messages.clear();
+
+    grid.setCurrentIndex(grid.model()->index(1, LedgerGrid::TextColumn));
+    grid.edit(grid.currentIndex());
+    QVERIFY(editorLine(grid));
+    editorLine(grid)->setText(Typed);
+    QTest::keyClick(editorLine(grid), Qt::Key_Return);
+    QTRY_VERIFY(!f.fakes.messages.messageTexts().isEmpty());
+    QVERIFY2(f.fakes.messages.messageTexts()
+                 .join(QLatin1Char('|'))
+                 .contains(QStringLiteral("soubor mezitím nahradil nebo změnil jiný program")),
+             qPrintable(f.fakes.messages.messageTexts().join(QLatin1Char('|'))));
+    QCOMPARE(ledgerBytes(), replaced);
+    QTRY_VERIFY(editorLine(grid));
+    QCOMPARE(editorLine(grid)->text(), Typed);
+    f.window->FormActivate(); // coming back to the window writes nothing either
+    QCOMPARE(ledgerBytes(), replaced);
+
+    // Esc drops the entry, the window closes; reopened, the new file is shown.
+    QTest::keyClick(editorLine(grid), Qt::Key_Escape);
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(ledgerBytes(), replaced);
+    f.ledger.Soubor(QStringLiteral("Leden.db"));
+    QCOMPARE(f.ledger.table().storedRowCount(), 7);
 }
 
 int main(int argc, char** argv) {

@@ -32,13 +32,11 @@ void TestExportDiskFaults::exportFailsAndKeepsTheOldFile_data() {
     const struct {
         const char* name;
         ExportFormat format;
-    } formats[] = {{"text", ExportFormat::Text},
-                   {"HTML", ExportFormat::Html},
-                   {"CSV", ExportFormat::Csv}};
+    } formats[] = {
+        {"text", ExportFormat::Text}, {"HTML", ExportFormat::Html}, {"CSV", ExportFormat::Csv}};
     for (const auto& f : formats) {
         QTest::addRow("%s, file-size limit", f.name)
-            << f.format << DiskFaultKind::FileSizeLimit
-            << "soubor by překročil povolenou velikost";
+            << f.format << DiskFaultKind::FileSizeLimit << "soubor by překročil povolenou velikost";
         // Root's read-only folder is a read-only mount, anyone else's a folder without rights.
         QTest::addRow("%s, read-only folder", f.name)
             << f.format << DiskFaultKind::ReadOnlyFolder

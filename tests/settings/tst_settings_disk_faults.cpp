@@ -23,8 +23,8 @@ private slots:
 void TestSettingsDiskFaults::writeFailsAndKeepsTheFile_data() {
     QTest::addColumn<DiskFaultKind>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("file-size limit") << DiskFaultKind::FileSizeLimit
-                                     << "soubor by překročil povolenou velikost";
+    QTest::newRow("file-size limit")
+        << DiskFaultKind::FileSizeLimit << "soubor by překročil povolenou velikost";
     // Root's read-only folder is a read-only mount, anyone else's a folder without rights.
     QTest::newRow("read-only folder")
         << DiskFaultKind::ReadOnlyFolder
@@ -41,7 +41,8 @@ void TestSettingsDiskFaults::writeFailsAndKeepsTheFile() {
     {
         QFile settings(file);
         QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Nastaveni]\r\nScr=1\r\nTextBudik=Vstávat\r\n\r\n[SetMesice]\r\nCelkem=1\r\n");
+        settings.write(
+            "[Nastaveni]\r\nScr=1\r\nTextBudik=Vstávat\r\n\r\n[SetMesice]\r\nCelkem=1\r\n");
     }
     DiskFault disk(fault, folder.path());
     if (!disk.unavailable().isEmpty())
