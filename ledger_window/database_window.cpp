@@ -174,7 +174,9 @@ QDate TForm3::today() const {
 // --- activation --------------------------------------------------------------------
 
 void TForm3::FormActivate() {
-    if (m_activating || m_closing)
+    // A cell whose write failed is back in its editor after the message: the activation would
+    // write it again and fail again, over and over; the next activation catches up.
+    if (m_activating || m_closing || m_grid->isEditingCell())
         return;
     m_activating = true;
     ++m_activations;

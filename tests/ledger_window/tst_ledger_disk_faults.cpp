@@ -3,8 +3,10 @@
 // typed stays in front of them and goes in once the fault is gone. A table file replaced behind
 // the window is never written.
 #include "ledger_window/database_window.h"
+#include "ledger_window/hidden_amount_dialog.h"
 #include "ledger_window/ledger_grid.h"
 #include "ledger_window/replace_dialog.h"
+#include "ledger_window/supplement_dialog.h"
 #include "platform/linux/application.h"
 #include "tests/ledger_window/ledger_fixture.h"
 #include "tests/support/disk_fault.h"
@@ -24,7 +26,7 @@ Q_DECLARE_METATYPE(zlatkor::test::DiskFaultKind)
 
 namespace {
 
-enum class Entry { TypedCell, NewRow, ClosingWithARowTyped, Replacement };
+enum class Entry { TypedCell, NewRow, ClosingWithARowTyped, Replacement, Supplement, HiddenAmount };
 
 const QString Typed = QStringLiteral("Nájem za únor");
 
@@ -74,7 +76,9 @@ void TestLedgerDiskFaults::typedEntryOutlivesTheFault_data() {
     } entries[] = {{"typed cell", Entry::TypedCell},
                    {"new row", Entry::NewRow},
                    {"closing with a row typed", Entry::ClosingWithARowTyped},
-                   {"replacement", Entry::Replacement}};
+                   {"replacement", Entry::Replacement},
+                   {"supplement", Entry::Supplement},
+                   {"hidden amount", Entry::HiddenAmount}};
     for (const auto& e : entries) {
         for (DiskFaultKind fault : allDiskFaults())
             QTest::addRow("%s, %s", e.name, diskFaultName(fault)) << e.entry << fault;
@@ -100,16 +104,42 @@ void TestLedgerDiskFaults::typedEntryOutlivesTheFault() {
     const QByteArray before = ledgerBytes();
     f.fakes.messages.clear();
     TFrmNahraditD replace(table, &f.host.settings, f.window.get());
+    TZmenaMesice supplement(f.ledger, &f.host.settings, f.window.get());
+    TFrmSkrCst hidden(f.ledger, f.fakes.messages, &f.host.settings, f.window.get());
+    // The dialog, and the field of it that holds what the user typed.
+    QDialog* dialog = nullptr;
+    QLineEdit* field = nullptr;
+    if (entry == Entry::Replacement) {
+        dialog = &replace;
+        field = replace.toField();
+    } else if (entry == Entry::Supplement) {
+        dialog = &supplement;
+        field = supplement.newText();
+    } else if (entry == Entry::HiddenAmount) {
+        dialog = &hidden;
+        field = hidden.amountField();
+    }
     // A new row starts at its date; other cells are typed into its informative text.
     const int column = entry == Entry::NewRow ? LedgerGrid::DateColumn : LedgerGrid::TextColumn;
-    const QString typed = entry == Entry::NewRow ? QStringLiteral("3.1.2009") : Typed;
+    const QString typed = entry == Entry::NewRow         ? QStringLiteral("3.1.2009")
+                          : entry == Entry::HiddenAmount ? QStringLiteral("12,5")
+                          : entry == Entry::Supplement   ? QStringLiteral("Zalohy unor")
+                                                         : Typed;
 
     // What the user types, then the write that the fault refuses.
     disk.start();
-    if (entry == Entry::Replacement) {
-        replace.show();
-        replace.toField()->setText(Typed);
-        QTest::mouseClick(replace.replaceButton(), Qt::LeftButton);
+    if (dialog) {
+        table.setRecNo(2);
+        dialog->show();
+        field->clear();
+        if (dialog == &supplement)
+            QTest::keyClicks(field, typed); // edited as it is typed
+        else
+            field->setText(typed);
+        if (dialog == &replace)
+            QTest::mouseClick(replace.replaceButton(), Qt::LeftButton);
+        else
+            dialog->accept();
     } else {
         grid.setCurrentIndex(grid.model()->index(1, column));
         if (entry == Entry::NewRow)
@@ -133,9 +163,9 @@ void TestLedgerDiskFaults::typedEntryOutlivesTheFault() {
              qPrintable(told));
     QCOMPARE(ledgerBytes(), before);
     QVERIFY(f.window->isVisible());
-    if (entry == Entry::Replacement) {
-        QVERIFY(replace.isVisible());
-        QCOMPARE(replace.toField()->text(), Typed);
+    if (dialog) {
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(field->text(), typed);
     } else {
         QVERIFY(grid.isEditingCell());
         QCOMPARE(grid.currentIndex(), grid.model()->index(1, column));
@@ -149,6 +179,18 @@ void TestLedgerDiskFaults::typedEntryOutlivesTheFault() {
         QTest::mouseClick(replace.replaceButton(), Qt::LeftButton);
         QVERIFY(!replace.isVisible());
         QCOMPARE(f.column(ledgerField::Supplement), QStringList({Typed, Typed, Typed}));
+        return;
+    }
+    if (dialog) {
+        dialog->accept();
+        QVERIFY(!dialog->isVisible());
+        Table reopened;
+        reopened.open(QStringLiteral("Data"), QStringLiteral("Leden.db"));
+        reopened.setRecNo(2);
+        if (entry == Entry::Supplement)
+            QCOMPARE(reopened.asString(ledgerField::Supplement), typed);
+        else
+            QCOMPARE(reopened.asMoney(ledgerField::HiddenAmount), Money::fromUnits(125000));
         return;
     }
     if (entry == Entry::ClosingWithARowTyped) {
@@ -188,19 +230,20 @@ void TestLedgerDiskFaults::replacedTableIsNotWritten() {
     QVERIFY(editorLine(grid));
     editorLine(grid)->setText(Typed);
     QTest::keyClick(editorLine(grid), Qt::Key_Return);
-    QTRY_VERIFY(!f.fakes.messages.messageTexts().isEmpty());
-    QVERIFY2(f.fakes.messages.messageTexts()
-                 .join(QLatin1Char('|'))
-                 .contains(QStringLiteral("soubor mezitím nahradil nebo změnil jiný program")),
-             qPrintable(f.fakes.messages.messageTexts().join(QLatin1Char('|'))));
+    QTRY_VERIFY2(f.fakes.messages.messageTexts()
+                     .join(QLatin1Char('|'))
+                     .contains(QStringLiteral("soubor mezitím nahradil nebo změnil jiný program")),
+                 qPrintable(f.fakes.messages.messageTexts().join(QLatin1Char('|'))));
     QCOMPARE(ledgerBytes(), replaced);
     QTRY_VERIFY(editorLine(grid));
     QCOMPARE(editorLine(grid)->text(), Typed);
-    f.window->FormActivate(); // coming back to the window writes nothing either
+    const int told = f.fakes.messages.messageTexts().size();
+    f.window->FormActivate(); // coming back from the message tries nothing again
+    QCOMPARE(f.fakes.messages.messageTexts().size(), told);
     QCOMPARE(ledgerBytes(), replaced);
 
-    // Esc drops the entry, the window closes; reopened, the new file is shown.
-    QTest::keyClick(editorLine(grid), Qt::Key_Escape);
+    // Storno (or Esc) drops the entry, the window closes; reopened, the new file is shown.
+    f.window->cancelPendingEdit();
     f.window->close();
     QVERIFY(!f.window->isVisible());
     QCOMPARE(ledgerBytes(), replaced);

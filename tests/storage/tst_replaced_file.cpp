@@ -111,7 +111,8 @@ void TestReplacedFile::writeToAReplacedFileIsRefused() {
     TempProgramFolder folder(true);
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Data")));
     createLedgerFile(folder.filePath(Ledger), 20, 40);
-    RawTableFile(folder.filePath(Ledger)).exec(QStringLiteral("UPDATE data SET \"Kratky - Short\" = 0"));
+    RawTableFile(folder.filePath(Ledger))
+        .exec(QStringLiteral("UPDATE data SET \"Kratky - Short\" = 0"));
     TDataModule2 module;
     module.Soubor(QStringLiteral("Leden.db"));
 
@@ -124,10 +125,12 @@ void TestReplacedFile::writeToAReplacedFileIsRefused() {
                                      "okno zavřete a tabulku otevřete znovu."));
     QCOMPARE(filesBelow(folder.filePath(QStringLiteral("Data"))), replaced);
     QCOMPARE(module.table().storedRowCount(), 20); // what the window shows stays as it was
-    // Still refused on the next try, also after re-reading the rows into the old handle.
+    // An edit is still refused on the next try, also after re-reading the rows into the old
+    // handle: only a table opened again may write.
     module.table().cancel();
     module.table().refresh();
-    QVERIFY(!failureOf(module, write).isEmpty());
+    QVERIFY(!failureOf(module, Write::Post).isEmpty());
+    module.table().cancel();
 
     module.Soubor(QStringLiteral("Leden.db")); // reopened: the new file, and it takes writes
     const int rows = how == Replacement::WrittenByAnotherProgram ? 10 : 7;
