@@ -58,8 +58,13 @@ TFrmAutDop::TFrmAutDop(IniEntry& section, const ProgramSettings* settings, QWidg
 }
 
 void TFrmAutDop::write() {
-    reported([this] { m_section.writeString(TextDop, m_text->text()); });
-    accept();
+    // On a failure the text stays for another try.
+    try {
+        m_section.writeString(TextDop, m_text->text());
+        accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

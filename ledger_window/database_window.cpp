@@ -174,7 +174,9 @@ QDate TForm3::today() const {
 // --- activation --------------------------------------------------------------------
 
 void TForm3::FormActivate() {
-    if (m_activating || m_closing)
+    // A cell whose write failed is back in its editor after the message: the activation would
+    // write it again and fail again, over and over; the next activation catches up.
+    if (m_activating || m_closing || m_grid->isEditingCell())
         return;
     m_activating = true;
     ++m_activations;
@@ -525,8 +527,16 @@ void TForm3::request(const Command& command) {
 
 // --- closing --------------------------------------------------------------------------
 
-void TForm3::closingChecks() {
-    reported([this] { writePendingEdit(); });
+bool TForm3::closingChecks() {
+    // A row that cannot be written (a full disk) keeps the window open with the row in it.
+    try {
+        writePendingEdit();
+    } catch (const Error& error) {
+        reportError(error);
+        return false;
+    }
+    if (m_grid->hasRefusedEntry())
+        return false;
     Table& table = m_ledger.table();
     if (table.isOpen() && !table.isReadOnly()) {
         MessageService* messages = m_context.services.messages;
@@ -539,6 +549,7 @@ void TForm3::closingChecks() {
                 [messages](const QString& message) { messages->showMessage(message); });
         });
     }
+    return true;
 }
 
 void TForm3::done(int result) {
@@ -547,7 +558,10 @@ void TForm3::done(int result) {
         return;
     }
     m_closing = true;
-    closingChecks();
+    if (!closingChecks()) {
+        m_closing = false;
+        return;
+    }
     savePlacement();
     m_context.state->DtVisFalse();
     m_context.state->databaseHintPanel = {};

@@ -110,8 +110,8 @@ private:
     void undoOrRedo(bool back);
     void showHistoryState();
     void request(const Command& command);
-    void closingChecks();
-    QDate today() const; // the services' clock, else the system's
+    bool closingChecks(); // false: a row could not be written, the window stays
+    QDate today() const;  // the services' clock, else the system's
     QMenu* chartMenu() const;
     void showHint(const QString& hint);
 

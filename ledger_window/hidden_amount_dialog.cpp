@@ -102,8 +102,13 @@ void TFrmSkrCst::accept() {
         m_amount->setFocus();
         return;
     }
-    reported([&] { writeHiddenAmount(m_ledger, reading.amount); });
-    QDialog::accept();
+    // On a failure the amount stays for another try.
+    try {
+        writeHiddenAmount(m_ledger, reading.amount);
+        QDialog::accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

@@ -26,6 +26,8 @@ QComboBox* pickListEditor(QWidget* parent, const QStringList& items) {
     return combo;
 }
 
+const char* const RetryProperty = "zlatkorRetry";
+
 QLineEdit* lineEditOf(QWidget* editor) {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         return combo->lineEdit();
@@ -85,8 +87,13 @@ void LedgerCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     QLineEdit* line = lineEditOf(editor);
     if (!line)
         return;
-    line->setText(editText(index));
-    line->selectAll();
+    const bool retry = m_retry.index.isValid() && m_retry.index == index;
+    line->setText(retry ? m_retry.typed : editText(index));
+    // Written again even when the cell shows it already (a new row keeps it pending).
+    editor->setProperty(RetryProperty, retry);
+    m_retry = {};
+    if (!retry)
+        line->selectAll();
 }
 
 QString LedgerCellDelegate::editorText(const QWidget* editor) {
@@ -97,14 +104,16 @@ QString LedgerCellDelegate::editorText(const QWidget* editor) {
 void LedgerCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                       const QModelIndex& index) const {
     const QString typed = editorText(editor);
-    if (typed == editText(index))
+    if (typed == editText(index) && !editor->property(RetryProperty).toBool())
         return; // nothing changed: no write
     const Reading reading = read(index.column(), typed);
     if (!reading.error.isEmpty()) {
         complain(reading.error);
         return;
     }
-    model->setData(index, reading.value, Qt::EditRole);
+    m_retry = {};
+    if (!model->setData(index, reading.value, Qt::EditRole))
+        m_retry = {QPersistentModelIndex(index), typed};
 }
 
 void LedgerCellDelegate::complain(const QString& message) const {

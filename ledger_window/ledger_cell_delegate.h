@@ -4,6 +4,7 @@
 
 #include "storage/formatting.h"
 
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 namespace zlatkor {
@@ -32,9 +33,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    // An invalid entry is not written: the message is shown once the editor has closed.
+    // An invalid entry is not written: the message is shown once the editor has closed. An
+    // entry the model could not write (a disk fault) is kept for the cell's next editor.
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // The cell whose typed text a failed write left for its next editor; invalid when none.
+    QModelIndex retryIndex() const { return m_retry.index; }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
@@ -44,9 +48,15 @@ private:
     QString editText(const QModelIndex& index) const;
     void complain(const QString& message) const;
 
+    struct Retry {
+        QPersistentModelIndex index;
+        QString typed;
+    };
+
     const PickLists& m_pickLists;
     MessageService& m_messages;
     int m_year;
+    mutable Retry m_retry;
 };
 
 } // namespace zlatkor

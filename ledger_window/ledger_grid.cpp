@@ -43,10 +43,18 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
     connect(m_tableModel, &TableModel::currentRowChanged, this, &LedgerGrid::followTable);
     connect(m_gridModel, &QAbstractItemModel::modelReset, this, &LedgerGrid::followTable);
     connect(m_gridModel, &LedgerGridModel::marksChanged, this, &LedgerGrid::marksChanged);
-    // Shown once the editor has closed, like the complaints about typed values.
+    // Shown once the editor has closed, like the complaints about typed values; then what was
+    // typed is back in its cell, to be written again.
     connect(
         m_gridModel, &LedgerGridModel::writeFailed, this,
-        [&messages](const QString& message) { messages.showMessage(message, MessageKind::Error); },
+        [this, &messages](const QString& message) {
+            messages.showMessage(message, MessageKind::Error);
+            const QModelIndex retry = m_delegate->retryIndex();
+            if (retry.isValid()) {
+                setCurrentIndex(retry);
+                edit(retry);
+            }
+        },
         Qt::QueuedConnection);
     // The header reads clicks near a row's edge as the grip of a (fixed) size and drops
     // them: take every click on the mark column ourselves.
@@ -69,6 +77,10 @@ LedgerGrid::LedgerGrid(TDataModule2& module, MessageService& messages, const QDa
 
 LedgerGrid::~LedgerGrid() {
     disconnect(m_focusWatch);
+}
+
+bool LedgerGrid::hasRefusedEntry() const {
+    return m_delegate->retryIndex().isValid();
 }
 
 void LedgerGrid::setUpLook() {

@@ -73,6 +73,8 @@ public:
     void restoreColumnWidths(const QByteArray& widths);
 
     LedgerGridModel* gridModel() const { return m_gridModel; }
+    // A typed cell the table refused to write (a disk fault) waits to come back into its editor.
+    bool hasRefusedEntry() const;
     TableModel* tableModel() const { return m_tableModel; }
 
 signals:

@@ -130,7 +130,10 @@ bool LedgerGridModel::setData(const QModelIndex& index, const QVariant& value, i
             table.gotoBookmark(before);
         return true;
     } catch (const StorageError& error) {
-        table.cancel();
+        // A row the user was already typing stays pending with the value, to be written again;
+        // an edit this write started is taken back.
+        if (!pendingHere)
+            table.cancel();
         emit writeFailed(error.message());
         return false;
     }

@@ -46,8 +46,13 @@ TFrmNahraditD::TFrmNahraditD(Table& table, const ProgramSettings* settings, QWid
 }
 
 void TFrmNahraditD::replace() {
-    reported([this] { replaceSupplements(m_table, m_from->text(), m_to->text()); });
-    accept();
+    // On a failure the texts stay for another try.
+    try {
+        replaceSupplements(m_table, m_from->text(), m_to->text());
+        accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

@@ -45,11 +45,14 @@ void TZmenaMesice::typed(const QString& text) {
 }
 
 void TZmenaMesice::accept() {
-    reported([this] {
+    // On a failure the supplement stays for another try.
+    try {
         if (m_ledger.table().state() != Table::State::Browse)
             m_ledger.postRow();
-    });
-    QDialog::accept();
+        QDialog::accept();
+    } catch (const Error& error) {
+        reportError(error);
+    }
 }
 
 } // namespace zlatkor

@@ -213,8 +213,13 @@ void TFrmPruvodce::Dalsi() {
             return;
         }
         m_progress->setValue(4);
-        reported([&] { writeWizardRow(m_ledger, position(), row); });
-        accept();
+        // On a failure the entry stays for another try.
+        try {
+            writeWizardRow(m_ledger, position(), row);
+            accept();
+        } catch (const Error& error) {
+            reportError(error);
+        }
         break;
     }
     }

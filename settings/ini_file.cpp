@@ -1,6 +1,7 @@
 #include "settings/ini_file.h"
 
 #include "platform/error.h"
+#include "platform/system_error.h"
 #include "storage/cp1250.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
 
 namespace zlatkor {
 
@@ -32,10 +35,14 @@ QByteArray encode(const IniFileText& content) {
 
 } // namespace
 
-SettingsError settingsWriteError(const QString& fileName) {
+SettingsError settingsWriteError(const QString& fileName, int systemError) {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const QString reason = systemErrorReason(systemError);
+    if (reason.isEmpty())
+        return SettingsError(
+            QStringLiteral("Nastavení nelze zapsat do souboru \"%1\".").arg(shown));
     return SettingsError(
-        QStringLiteral("Nastavení nelze zapsat do souboru \"%1\".")
-            .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+        QStringLiteral("Nastavení nelze zapsat do souboru \"%1\": %2.").arg(shown, reason));
 }
 
 IniFileText loadIniFile(const QString& fileName) {
@@ -60,17 +67,19 @@ void saveIniFile(const QString& fileName, const IniFileText& content) {
     if (isReadOnly(QFileInfo(fileName)))
         throw settingsWriteError(fileName);
     QSaveFile file(fileName);
+    errno = 0;
     // Unbuffered, so a short write shows in write(); buffered, a full disk or a size
     // limit can lose the tail while commit() still reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw settingsWriteError(fileName);
+        throw settingsWriteError(fileName, errno);
     const QByteArray bytes = encode(content);
     if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
         file.cancelWriting();
-        throw settingsWriteError(fileName);
+        throw settingsWriteError(fileName, error);
     }
     if (!file.commit())
-        throw settingsWriteError(fileName);
+        throw settingsWriteError(fileName, errno);
 }
 
 } // namespace zlatkor

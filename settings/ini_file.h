@@ -24,7 +24,8 @@ IniFileText loadIniFile(const QString& fileName);
 // permission counts as read-only, as on Windows, also for a user who could override it.
 void saveIniFile(const QString& fileName, const IniFileText& content);
 
-// The error of a settings write that failed; the message names the file.
-SettingsError settingsWriteError(const QString& fileName);
+// The error of a settings write that failed; the message names the file and the system's
+// reason for `systemError` (errno; none for 0).
+SettingsError settingsWriteError(const QString& fileName, int systemError = 0);
 
 } // namespace zlatkor

@@ -11,10 +11,12 @@
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/running_copy.h"
 #include "shell/startup.h"
 #include "storage/data_folders.h"
 #include "widgets/program_icon.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -52,8 +54,25 @@ int importStatement(int argc, char* argv[], const zlatkor::ImportArguments& argu
         out << e.message() << Qt::endl;
         return 1;
     }
+    // The running program holds the month ledgers open; its import is the dialog's.
+    zlatkor::RunningCopy copy(folder);
+    if (!copy.claim()) {
+        out << copy.refusal() << Qt::endl;
+        return 1;
+    }
     return zlatkor::runImportCommandLine(arguments, QDir(folder).filePath(zlatkor::dataFolder()),
                                          QDate::currentDate().year(), out);
+}
+
+// Asked by a second copy: the main window, or the window it shows modally, comes forward.
+void bringToFront(QWidget* mainWindow) {
+    mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) |
+                               Qt::WindowActive);
+    mainWindow->show();
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow;
+    front->raise();
+    front->activateWindow();
 }
 
 } // namespace
@@ -76,13 +95,21 @@ int main(int argc, char* argv[]) {
     zlatkor::installCzechLocale(app);
     zlatkor::LinuxServices platform;
     app.setMessageService(platform.services().messages);
+    const QString folder = zlatkor::programFolderPath();
     try {
-        const QString folder = zlatkor::programFolderPath();
         zlatkor::seedProgramFolder(folder, zlatkor::templateFolderPath());
         QDir::setCurrent(folder);
     } catch (const zlatkor::Error& e) {
         platform.services().messages->showMessage(e.message(), zlatkor::MessageKind::Error);
         return 1;
+    }
+    // A second copy on the same folder would overwrite the first one's rows and settings.
+    zlatkor::RunningCopy copy(folder);
+    if (!copy.claim()) {
+        platform.services().messages->showMessage(copy.refusal(),
+                                                  zlatkor::MessageKind::Information);
+        copy.bringFirstToFront();
+        return 0;
     }
     zlatkor::applyHintColour();
 
@@ -102,6 +129,8 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = mainWindow->screen())
         mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->showMaximized();
+    QObject::connect(&copy, &zlatkor::RunningCopy::frontRequested, mainWindow,
+                     [mainWindow] { bringToFront(mainWindow); });
     measureStartup(since);
     zlatkor::InteractionTiming::installFromEnvironment();
     return app.exec();

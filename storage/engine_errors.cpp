@@ -1,10 +1,38 @@
 #include "storage/engine_errors.h"
 
+#include "platform/system_error.h"
+
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace zlatkor {
 
-QString engineFailureReason(int resultCode) {
+namespace {
+
+// The system's reason behind a failed open or write; empty when it adds nothing.
+QString systemReason(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return systemErrorReason(systemError);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString engineFailureReason(int resultCode, int systemError) {
+    const int kind = resultCode & 0xff;
+    if (kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN || kind == SQLITE_FULL) {
+        const QString reason = systemReason(systemError);
+        if (!reason.isEmpty())
+            return reason;
+    }
     switch (resultCode) {
     case SQLITE_READONLY_DBMOVED:
         return QStringLiteral("soubor byl mezitím přesunut nebo smazán");
@@ -40,8 +68,9 @@ QString engineFailureReason(int resultCode) {
     }
 }
 
-QString engineFailureMessage(const QString& what, int resultCode, const QString& engineWords) {
-    QString message = what + QStringLiteral(": ") + engineFailureReason(resultCode);
+QString engineFailureMessage(const QString& what, int resultCode, const QString& engineWords,
+                             int systemError) {
+    QString message = what + QStringLiteral(": ") + engineFailureReason(resultCode, systemError);
     if (!engineWords.isEmpty())
         message += QStringLiteral("\n(") + engineWords + QLatin1Char(')');
     return message;

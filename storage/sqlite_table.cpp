@@ -5,8 +5,16 @@
 #include "storage/field_values.h"
 #include "storage/sql_columns.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
 #include <algorithm>
+#include <cerrno>
+#include <deque>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zlatkor {
 
@@ -48,10 +56,12 @@ void SqliteTable::open(const QString& path, const QString& displayName, bool rea
     const QString cannotOpen = QStringLiteral("Tabulku %1 nelze otevřít").arg(displayName);
     if (rc != SQLITE_OK) {
         const QString message = engineFailureMessage(cannotOpen, sqlite3_extended_errcode(m_db),
-                                                     QString::fromUtf8(sqlite3_errmsg(m_db)));
+                                                     QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                                     sqlite3_system_errno(m_db));
         close();
         throw StorageError(message);
     }
+    m_path = QFile::encodeName(path);
     try {
         sqlite3_busy_timeout(m_db, 2000);
         // One file per table: the rollback journal lives only while a write is open.
@@ -65,6 +75,7 @@ void SqliteTable::open(const QString& path, const QString& displayName, bool rea
         close();
         throw;
     }
+    noteFile();
 }
 
 void SqliteTable::finalizeStatements() {
@@ -82,6 +93,8 @@ void SqliteTable::close() {
     m_db = nullptr;
     m_fields.clear();
     m_quotedNames.clear();
+    m_path.clear();
+    m_stamp = {};
 }
 
 void SqliteTable::readFields() {
@@ -320,16 +333,88 @@ void SqliteTable::deleteAllRows() {
 }
 
 void SqliteTable::begin() {
+    m_before = checkFile();
     exec("BEGIN IMMEDIATE");
 }
 
 void SqliteTable::commit() {
     exec("COMMIT");
+    noteWrite(m_before);
 }
 
 void SqliteTable::rollback() {
-    if (inTransaction())
+    if (inTransaction()) {
         exec("ROLLBACK");
+        noteWrite(m_before); // taking a write back writes the file as well
+    }
+}
+
+bool SqliteTable::FileStamp::operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           changedNs == other.changedNs;
+}
+
+namespace {
+
+// The writes of every table of this program per file, as stamps before and after, so that a
+// table sees which changes of its file since it last looked were the program's own (another
+// handle on the same file) and which came from outside.
+struct OwnWrite {
+    QByteArray path;
+    SqliteTable::FileStamp before;
+    SqliteTable::FileStamp after;
+};
+constexpr int RememberedWrites = 4096;
+std::deque<OwnWrite>& ownWrites() {
+    static std::deque<OwnWrite> writes;
+    return writes;
+}
+QMutex ownWritesLock;
+
+bool reachedByOwnWrites(const QByteArray& path, SqliteTable::FileStamp from,
+                        const SqliteTable::FileStamp& to) {
+    const QMutexLocker locker(&ownWritesLock);
+    for (const OwnWrite& write : ownWrites()) {
+        if (write.path == path && write.before == from)
+            from = write.after;
+    }
+    return from == to;
+}
+
+} // namespace
+
+SqliteTable::FileStamp SqliteTable::currentStamp() const {
+    struct stat info {};
+    if (m_path.isEmpty() || ::stat(m_path.constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+void SqliteTable::noteFile() {
+    m_stamp = currentStamp();
+}
+
+// A file that is gone is left to the engine, which tells it as moved or deleted.
+SqliteTable::FileStamp SqliteTable::checkFile() {
+    const FileStamp now = currentStamp();
+    if (now.size < 0 || now == m_stamp || reachedByOwnWrites(m_path, m_stamp, now)) {
+        m_stamp = now;
+        return now;
+    }
+    throw StorageError(writeFailed() +
+                       QStringLiteral(": soubor mezitím nahradil nebo změnil jiný program. "
+                                      "Úpravu zrušte (Esc), okno zavřete a tabulku otevřete "
+                                      "znovu."));
+}
+
+void SqliteTable::noteWrite(const FileStamp& before) {
+    m_stamp = currentStamp();
+    const QMutexLocker locker(&ownWritesLock);
+    std::deque<OwnWrite>& writes = ownWrites();
+    writes.push_back({m_path, before, m_stamp});
+    if (writes.size() > RememberedWrites)
+        writes.pop_front();
 }
 
 void SqliteTable::savepoint() {
@@ -353,6 +438,7 @@ void SqliteTable::joinConnectionOf(SqliteTable& host) {
     if (isJoined() || host.isJoined() || !m_db || !host.m_db || inTransaction() ||
         host.inTransaction())
         throw StorageError(writeFailed());
+    m_before = checkFile();
     const QByteArray attach = "ATTACH DATABASE ?1 AS " + JoinedSchema;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(host.m_db, attach.constData(), int(attach.size()), &statement,
@@ -387,6 +473,7 @@ void SqliteTable::leaveConnection() {
     m_own = nullptr;
     m_statements.swap(m_ownStatements);
     m_dataTable = DataTable;
+    noteWrite(m_before); // the host's commit or rollback wrote it too
 }
 
 void SqliteTable::exec(const char* sql) {
@@ -411,15 +498,25 @@ sqlite3_stmt* SqliteTable::cached(const QByteArray& key, const QByteArray& sql) 
 
 // The bindings are cleared: none may point into a bind buffer that serves the next statement.
 void SqliteTable::stepDone(sqlite3_stmt* statement) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        const QString message = failureMessage(writeFailed());
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        throw StorageError(message);
+    // A statement of its own is a transaction of its own: its file is checked first.
+    const bool alone = !inTransaction();
+    FileStamp before;
+    if (alone) {
+        try {
+            before = checkFile();
+        } catch (const StorageError&) {
+            sqlite3_clear_bindings(statement);
+            throw;
+        }
     }
+    const int rc = sqlite3_step(statement);
+    const QString message = rc == SQLITE_DONE ? QString() : failureMessage(writeFailed());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (alone)
+        noteWrite(before); // also a failed one: its rollback may have written the file
+    if (!message.isEmpty())
+        throw StorageError(message);
 }
 
 QByteArray& SqliteTable::bindBuffer(int index) {
@@ -438,7 +535,21 @@ QString SqliteTable::writeFailed() const {
 
 QString SqliteTable::failureMessage(const QString& what) const {
     return engineFailureMessage(what, sqlite3_extended_errcode(m_db),
-                                QString::fromUtf8(sqlite3_errmsg(m_db)));
+                                QString::fromUtf8(sqlite3_errmsg(m_db)), systemError());
+}
+
+// The journal beside an open table could not be made: the engine's last system error is of a
+// retry that found no journal; the folder says why it cannot hold one.
+int SqliteTable::systemError() const {
+    int error = sqlite3_system_errno(m_db);
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if ((sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_CANTOPEN && file && *file) {
+        const QByteArray folder =
+            QFile::encodeName(QFileInfo(QString::fromUtf8(file)).absolutePath());
+        if (access(folder.constData(), W_OK) != 0)
+            error = errno;
+    }
+    return error;
 }
 
 void SqliteTable::fail(const QString& what) const {

@@ -18,6 +18,14 @@ namespace zlatkor {
 
 class SqliteTable {
 public:
+    // What identifies the file's state: device, inode, size, time of change.
+    struct FileStamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp& other) const;
+    };
     SqliteTable() = default;
     ~SqliteTable();
     SqliteTable(const SqliteTable&) = delete;
@@ -55,6 +63,9 @@ public:
     void deleteRow(qint64 rowid);
     void deleteAllRows();
 
+    // Every write first checks that the file is still the one this table read and wrote: a
+    // file another program replaced or changed since is refused (StorageError), never written
+    // with rows and row identities of the file that was there before.
     void begin(); // BEGIN IMMEDIATE
     void commit();
     void rollback();
@@ -83,13 +94,23 @@ private:
     // `what`, the engine's last failure in Czech and its own words as a detail.
     QString failureMessage(const QString& what) const;
     [[noreturn]] void fail(const QString& what) const;
+    int systemError() const; // errno behind the engine's latest failure, 0 when unknown
 
     void finalizeStatements();
+    FileStamp currentStamp() const; // size -1 when the file is gone
+    void noteFile();                // the file as this table found it when it opened
+    // Throws when another program replaced or changed the file; else its stamp before the
+    // write, which noteWrite() records with the stamp after it.
+    FileStamp checkFile();
+    void noteWrite(const FileStamp& before);
 
     sqlite3* m_db = nullptr;  // the connection in use: its own, or the host's while joined
     sqlite3* m_own = nullptr; // its own connection while joined
     QByteArray m_dataTable;   // the table's SQL name on the connection in use
     QString m_displayName;
+    QByteArray m_path;  // the table's own file
+    FileStamp m_stamp;  // the file as this table last saw it
+    FileStamp m_before; // the file when the open transaction or joint began
     QVector<FieldDef> m_fields;
     QVector<QByteArray> m_quotedNames;
     QHash<QByteArray, sqlite3_stmt*> m_statements;

@@ -1,9 +1,12 @@
 #include "storage/text_file.h"
 
+#include "platform/system_error.h"
 #include "storage/cp1250.h"
 
 #include <QDir>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace zlatkor {
 
@@ -12,14 +15,24 @@ Error fileWriteError(const QString& path, const QString& reason) {
         QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
+Error fileWriteError(const QString& path, const QFileDevice& file, int error) {
+    const QString reason = systemErrorReason(error);
+    return fileWriteError(path, reason.isEmpty() ? file.errorString() : reason);
+}
+
 void writeFileReplacing(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileWriteError(path, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        throw fileWriteError(path, file.errorString());
+    errno = 0;
+    // Unbuffered, so a short write shows in write() and never only in commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw fileWriteError(path, file, errno);
+    if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
+        file.cancelWriting();
+        throw fileWriteError(path, file, error);
+    }
     if (!file.commit())
-        throw fileWriteError(path, file.errorString());
+        throw fileWriteError(path, file, errno);
 }
 
 void writeCp1250Lines(const QString& path, const QStringList& lines) {

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,8 @@ void writeCp1250Lines(const QString& path, const QStringList& lines);
 
 // The failure of writing `path` for `reason`, in the words both writers use.
 Error fileWriteError(const QString& path, const QString& reason);
+// The same for the system's error `error` (errno, set to 0 before the call that failed) in
+// Czech, or the words of `file` when the system gave none.
+Error fileWriteError(const QString& path, const QFileDevice& file, int error);
 
 } // namespace zlatkor

@@ -1,11 +1,14 @@
 #include "backup/module/verified_copy.h"
 
+#include "platform/system_error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -51,17 +54,28 @@ bool syncToDisk(QFile& file) {
     return file.flush() && ::fdatasync(file.handle()) == 0;
 }
 
-bool writeSide(const QString& source, const QString& side) {
+// The system's error that stopped the latest step; some error even when it left none.
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+// 0 when the side file holds the source and is on the disk, else the system's error.
+int writeSide(const QString& source, const QString& side) {
     QFile in(source);
     QFile out(side);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    errno = 0;
+    // Unbuffered: a short write (a full disk, a size limit) shows at once with its reason.
+    if (!in.open(QIODevice::ReadOnly) ||
+        !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return lastError();
     QByteArray chunk;
     while (!(chunk = in.read(ChunkSize)).isEmpty()) {
         if (out.write(chunk) != chunk.size())
-            return false;
+            return lastError();
     }
-    return in.error() == QFileDevice::NoError && syncToDisk(out);
+    if (in.error() != QFileDevice::NoError || !syncToDisk(out))
+        return lastError();
+    return 0;
 }
 
 bool sameContents(const QString& a, const QString& b) {
@@ -78,11 +92,12 @@ bool sameContents(const QString& a, const QString& b) {
     return true;
 }
 
-bool renameOver(const QString& from, const QString& to) {
+// 0, or the system's error that kept the rename from happening.
+int renameOver(const QString& from, const QString& to) {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(from.toStdString()),
                             std::filesystem::path(to.toStdString()), error);
-    return !error;
+    return error ? (error.value() != 0 ? error.value() : EIO) : 0;
 }
 
 // Under the lock when the source is a table; the side file is gone again on any failure.
@@ -94,9 +109,9 @@ QString copyToSide(const QString& source, const QString& side, const QString& sh
             return QStringLiteral("Tabulku %1 nelze přečíst: je poškozená nebo právě zapisovaná.")
                 .arg(shownName);
     }
-    if (!writeSide(source, side))
-        return QStringLiteral("Soubor %1 nelze zkopírovat (chyba čtení nebo zápisu, plný disk?).")
-            .arg(shownName);
+    if (const int error = writeSide(source, side))
+        return QStringLiteral("Soubor %1 nelze zkopírovat: %2.")
+            .arg(shownName, systemErrorReason(error));
     if (!sameContents(source, side))
         return QStringLiteral("Kopie souboru %1 se při kontrole neshoduje s originálem.")
             .arg(shownName);
@@ -116,14 +131,19 @@ bool isTableFile(const QString& path) {
 
 QString copyVerified(const QString& source, const QString& target, const QString& shownName,
                      const BeforeReplace& beforeReplace) {
+    errno = 0;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return QStringLiteral("Složku pro soubor %1 nelze vytvořit.").arg(shownName);
+        return QStringLiteral("Složku pro soubor %1 nelze vytvořit: %2.")
+            .arg(shownName, systemErrorReason(lastError()));
     const QString side = target + sideFileSuffix();
     QString failure = copyToSide(source, side, shownName);
     if (failure.isEmpty() && beforeReplace)
         failure = beforeReplace(side);
-    if (failure.isEmpty() && !renameOver(side, target))
-        failure = QStringLiteral("Soubor %1 nelze nahradit.").arg(shownName);
+    if (failure.isEmpty()) {
+        if (const int error = renameOver(side, target))
+            failure = QStringLiteral("Soubor %1 nelze nahradit: %2.")
+                          .arg(shownName, systemErrorReason(error));
+    }
     if (!failure.isEmpty())
         QFile::remove(side);
     return failure;

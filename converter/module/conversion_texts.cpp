@@ -28,6 +28,11 @@ QString failureMessage() {
     return QStringLiteral("Nepodařilo se zkopírovat soubory !");
 }
 
+QString programRunningMessage() {
+    return QStringLiteral("Zlatkor je spuštěn nad složkou nové instalace. Zavřete ho a převod "
+                          "spusťte znovu.");
+}
+
 QString noDataFolderMessage() {
     return QStringLiteral("Chyba: Cesta k datům nenalezena");
 }

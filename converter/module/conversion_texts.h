@@ -12,6 +12,7 @@ QString cannotCreateMessage(const QString& shownNew); // "Nelze vytvořit adres�
 QString successMessage();                             // "Převod byl proveden. …"
 QString failureMessage();                             // "Nepodařilo se zkopírovat soubory !"
 QString noDataFolderMessage();                        // "Chyba: Cesta k datům nenalezena"
+QString programRunningMessage();                      // "Zlatkor je spuštěn nad …"
 
 // A path as the window shows it: with "\" between its parts.
 QString shownPath(const QString& path);

@@ -6,6 +6,7 @@
 #include "converter/module/paradox_table.h"
 #include "converter/module/table_names.h"
 #include "platform/message_service.h"
+#include "platform/program_folder_lock.h"
 #include "storage/path_resolver.h"
 #include "storage/table.h"
 
@@ -108,6 +109,13 @@ bool DataConversion::convert(const QString& oldFolder, const QString& newFolder)
     QString target = resolvePathCaseInsensitive(newData, QStringLiteral("Data01"));
     if (target.isEmpty())
         target = QDir(newData).filePath(QStringLiteral("Data01"));
+    // Zlatkor running on the new installation would not see the tables change under it; while
+    // the conversion holds the folder, Zlatkor does not start on it either.
+    ProgramFolderLock lock(newFolder);
+    if (!lock.tryLock(converterHolderName()) && lock.error().isEmpty()) {
+        m_messages.showMessage(conversion::programRunningMessage(), MessageKind::Error);
+        return false;
+    }
     createTarget(newFolder, target);
     const bool done = bringOver(sourceData, target);
     if (done)

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zlatkor {
 
@@ -63,18 +64,19 @@ void writeReportPdf(const ReportDocument& document, const QString& path) {
     if (document.pageCount() == 0)
         throw fileWriteError(path, QStringLiteral("sestava nemá žádnou stranu"));
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        throw fileWriteError(path, file.errorString());
+        throw fileWriteError(path, file, errno);
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(int(ReportDocument::UnitsPerInch));
         pdf.setTitle(document.title());
         pdf.setCreator(QStringLiteral("Zlatkor"));
         if (!paintReport(document, pdf, 1, document.pageCount()))
-            throw fileWriteError(path, file.errorString());
+            throw fileWriteError(path, file, errno);
     }
     if (!file.commit())
-        throw fileWriteError(path, file.errorString());
+        throw fileWriteError(path, file, errno);
 }
 
 } // namespace zlatkor

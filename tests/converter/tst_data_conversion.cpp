@@ -3,6 +3,7 @@
 #include "converter/module/conversion_texts.h"
 #include "converter/module/data_conversion.h"
 #include "converter/module/paradox_table.h"
+#include "platform/program_folder_lock.h"
 #include "storage/layouts.h"
 #include "storage/table.h"
 #include "tests/converter/conversion_fixture.h"
@@ -83,6 +84,36 @@ private slots:
         run.convert(fixture.oldFolder(), fixture.newFolder());
         QCOMPARE(run.messages.messageTexts(), QStringList{conversion::nothingToScanMessage()});
         QVERIFY(!QFileInfo::exists(fixture.target()));
+    }
+
+    // Zlatkor holds the new installation while it runs: nothing is written under it, and the
+    // conversion itself keeps Zlatkor out while it writes.
+    void refusedWhileZlatkorRunsOnTheNewFolder() {
+        ConversionFixture fixture;
+        fixture.putOld(QStringLiteral("Zlatkor.txt"), "poznámka");
+        QVERIFY(QDir().mkpath(fixture.newFolder()));
+        {
+            ProgramFolderLock zlatkor(fixture.newFolder());
+            QVERIFY(zlatkor.tryLock(zlatkorHolderName()));
+            Run run;
+            run.convert(fixture.oldFolder(), fixture.newFolder());
+            QVERIFY(!run.done);
+            QCOMPARE(run.messages.messageTexts(), QStringList{conversion::programRunningMessage()});
+            QVERIFY(!QFileInfo::exists(fixture.target()));
+        }
+        FakeMessageService messages;
+        FakeReplaceQuestion question;
+        DataConversion conversion(messages, question);
+        QString holder;
+        conversion.setProgress([&](const QString&) {
+            ProgramFolderLock zlatkor(fixture.newFolder());
+            if (!zlatkor.tryLock(zlatkorHolderName()))
+                holder = zlatkor.holder();
+        });
+        QVERIFY(conversion.convert(fixture.oldFolder(), fixture.newFolder()));
+        QCOMPARE(holder, converterHolderName());
+        ProgramFolderLock afterwards(fixture.newFolder());
+        QVERIFY(afterwards.tryLock(zlatkorHolderName()));
     }
 
     void copiesEverythingIntoData01() {

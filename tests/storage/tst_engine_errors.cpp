@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
@@ -163,21 +164,32 @@ void TestEngineErrors::failuresOfRealFiles() {
 
 void TestEngineErrors::reasonsWithoutAFixture_data() {
     QTest::addColumn<int>("code");
+    QTest::addColumn<int>("systemError");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << SQLITE_FULL << "disk je plný";
+    QTest::newRow("full disk") << SQLITE_FULL << 0 << "disk je plný";
     QTest::newRow("extended code of a known kind")
-        << SQLITE_IOERR_WRITE << "chyba čtení nebo zápisu na disk";
-    QTest::newRow("busy recovering") << SQLITE_BUSY_RECOVERY << "soubor právě používá jiný program";
-    QTest::newRow("code the user cannot act on") << SQLITE_MISMATCH << "chyba databáze";
+        << SQLITE_IOERR_WRITE << EIO << "chyba čtení nebo zápisu na disk";
+    QTest::newRow("write over the file-size limit")
+        << SQLITE_IOERR_WRITE << EFBIG << "soubor by překročil povolenou velikost";
+    QTest::newRow("journal on a read-only mount")
+        << SQLITE_CANTOPEN << EROFS << "disk nebo složka je jen pro čtení";
+    QTest::newRow("missing file") << SQLITE_CANTOPEN << ENOENT
+                                  << "soubor chybí nebo ho nelze otevřít";
+    QTest::newRow("system's word does not override a clear code")
+        << SQLITE_BUSY << EACCES << "soubor právě používá jiný program";
+    QTest::newRow("busy recovering")
+        << SQLITE_BUSY_RECOVERY << 0 << "soubor právě používá jiný program";
+    QTest::newRow("code the user cannot act on") << SQLITE_MISMATCH << 0 << "chyba databáze";
 }
 
 void TestEngineErrors::reasonsWithoutAFixture() {
     QFETCH(int, code);
+    QFETCH(int, systemError);
     QFETCH(QString, reason);
-    QCOMPARE(engineFailureReason(code), reason);
+    QCOMPARE(engineFailureReason(code, systemError), reason);
     QCOMPARE(
         engineFailureMessage(QStringLiteral("Chyba zápisu do tabulky X.db"), code,
-                             QStringLiteral("database or disk is full")),
+                             QStringLiteral("database or disk is full"), systemError),
         QStringLiteral("Chyba zápisu do tabulky X.db: %1\n(database or disk is full)").arg(reason));
 }
 
