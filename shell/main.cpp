@@ -13,7 +13,7 @@
 #include "shell/program_folder.h"
 #include "shell/running_copy.h"
 #include "shell/startup.h"
-#include "storage/data_folders.h"
+#include "shell/statement_import.h"
 #include "widgets/program_icon.h"
 
 #include <QApplication>
@@ -46,22 +46,7 @@ int importStatement(int argc, char* argv[], const zlatkor::ImportArguments& argu
         return 2;
     }
     QTextStream out(stdout);
-    QString folder;
-    try {
-        folder = zlatkor::programFolderPath();
-        zlatkor::seedProgramFolder(folder, zlatkor::templateFolderPath());
-    } catch (const zlatkor::Error& e) {
-        out << e.message() << Qt::endl;
-        return 1;
-    }
-    // The running program holds the month ledgers open; its import is the dialog's.
-    zlatkor::RunningCopy copy(folder);
-    if (!copy.claim()) {
-        out << copy.refusal() << Qt::endl;
-        return 1;
-    }
-    return zlatkor::runImportCommandLine(arguments, QDir(folder).filePath(zlatkor::dataFolder()),
-                                         QDate::currentDate().year(), out);
+    return zlatkor::importStatementInProgramFolder(arguments, out);
 }
 
 // Asked by a second copy: the main window, or the window it shows modally, comes forward.

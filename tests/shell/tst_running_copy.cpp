@@ -2,6 +2,7 @@
 // copy's lock is taken over, the converter and Zlatkor keep each other out.
 #include "platform/program_folder_lock.h"
 #include "shell/running_copy.h"
+#include "shell/statement_import.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -89,6 +90,7 @@ private slots:
     void killedCopyLeavesNoLockBehind();
     void converterAndZlatkorKeepEachOtherOut();
     void sameFolderAnySpelling();
+    void statementImportKeepsOutWhileZlatkorRuns();
 };
 
 void TestRunningCopy::secondCopyIsRefusedAndBringsTheFirstForward() {
@@ -153,6 +155,32 @@ void TestRunningCopy::sameFolderAnySpelling() {
     QCOMPARE(RunningCopy::serverName(dir.filePath(QStringLiteral("a/./b/"))), name);
     QCOMPARE(RunningCopy::serverName(dir.filePath(QStringLiteral("odkaz"))), name);
     QVERIFY(RunningCopy::serverName(dir.filePath(QStringLiteral("a"))) != name);
+}
+
+// The command line's import writes the month ledgers a running copy holds open.
+void TestRunningCopy::statementImportKeepsOutWhileZlatkorRuns() {
+    QTemporaryDir dir;
+    qputenv("ZLATKOR_HOME", dir.path().toLocal8Bit());
+    ImportArguments arguments;
+    arguments.requested = arguments.write = true;
+    arguments.file = dir.filePath(QStringLiteral("chybi.gpc"));
+    const auto import = [&] {
+        QString printed;
+        QTextStream out(&printed);
+        const int code = importStatementInProgramFolder(arguments, out);
+        return qMakePair(code, printed.trimmed());
+    };
+    {
+        Copy zlatkor(dir.path());
+        QVERIFY(zlatkor.waitFor(QStringLiteral("first")).contains(QStringLiteral("first")));
+        QCOMPARE(import(), qMakePair(1, RunningCopy::alreadyRunningMessage()));
+    }
+    // Once it has ended the import goes on to the file, which is missing here.
+    const auto [code, printed] = import();
+    QCOMPARE(code, 1);
+    QVERIFY2(!printed.contains(RunningCopy::alreadyRunningMessage()), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("chybi.gpc")), qPrintable(printed));
+    qunsetenv("ZLATKOR_HOME");
 }
 
 int main(int argc, char* argv[]) {
