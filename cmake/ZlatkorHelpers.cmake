@@ -39,7 +39,7 @@ function(zlatkor_tests)
     add_dependencies(${target} zlatkor_data)
     add_test(NAME ${sub}.${name} COMMAND ${target})
     set_tests_properties(${sub}.${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ZLATKOR_TEMPLATE=${ZLATKOR_TEMPLATE_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ZLATKOR_TEMPLATE=${ZLATKOR_TEMPLATE_DIR};${ZLATKOR_TEST_ENVIRONMENT}"
       TIMEOUT 600)
   endforeach()
 endfunction()

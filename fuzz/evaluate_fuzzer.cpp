@@ -1,4 +1,4 @@
-// libFuzzer target: the expression evaluator on any input. Each byte is one character, so
+// The expression evaluator on any input. Each byte is one character, so
 // NUL bytes, Latin-1 letters and every other code below 256 reach the parser.
 #include "tools/module/infix.h"
 

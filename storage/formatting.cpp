@@ -273,8 +273,8 @@ QString cellEditText(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QDate:
-        return formatDate(value.toDate());
+    case QMetaType::QDate: // the one form readDateCell reads, whatever the locale
+        return formatDate(value.toDate(), QLocale(QLocale::Czech));
     case QMetaType::LongLong:
         return formatPlain(Money::fromUnits(value.toLongLong()));
     default:

@@ -17,8 +17,11 @@ public:
     explicit Connection(const QString& path) {
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
-            fail(path);
+        if (rc != SQLITE_OK) {
+            const StorageError error = failure(path);
+            sqlite3_close(m_db); // a failed open still hands out a connection to release
+            throw error;
+        }
     }
     ~Connection() { sqlite3_close(m_db); }
     Connection(const Connection&) = delete;
@@ -26,14 +29,14 @@ public:
 
     void exec(const QString& sql, const QString& path) {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail(path);
+            throw failure(path);
     }
 
 private:
-    [[noreturn]] void fail(const QString& path) {
+    StorageError failure(const QString& path) const {
         const QString reason =
             m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        throw StorageError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(path, reason));
+        return StorageError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(path, reason));
     }
 
     sqlite3* m_db = nullptr;

@@ -59,8 +59,9 @@ bool fitsInteger(ThemeKeyKind kind, int value) {
         return (value >= 0 && value <= MaxRgb) || isSystemColorValue(value);
     case ThemeKeyKind::Form:
         return value == 0 || value == 1;
-    case ThemeKeyKind::Flag:
     case ThemeKeyKind::Position: // brought back into the window after placing
+        return value >= -MaxThemePosition && value <= MaxThemePosition;
+    case ThemeKeyKind::Flag:
         return true;
     case ThemeKeyKind::Path:
         return false;

@@ -22,6 +22,8 @@ enum class ThemeKeyKind {
 // Bounds of the values a theme is trusted with.
 inline constexpr int MinThemeColorCount = 1;
 inline constexpr int MaxThemeColorCount = 256;
+// Qt's widget coordinates end here (QWIDGETSIZE_MAX); a button placed beyond overflows them.
+inline constexpr int MaxThemePosition = (1 << 24) - 1;
 
 // Every theme key in the order the writers put them (`Textura` and `PozadiPath` at their
 // places, written only under their conditions).

@@ -416,6 +416,9 @@ void TestIniEntry::writeCutShortKeepsOldFile() {
 }
 
 void TestIniEntry::readSpeed() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizers' checks, not the reading, set the time here");
+#endif
     QByteArray text = "[Nastaveni]\r\n";
     for (int i = 0; text.size() < 10 * 1024; ++i)
         text += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\r\n";

@@ -152,6 +152,12 @@ void TestThemeFiles::valuesAThemeMayGive_data() {
                                   << "<missing>" << false;
     QTest::newRow("position far off") << "But3.L"
                                       << "-90000" << true;
+    QTest::newRow("position at Qt's limit") << "But3.L"
+                                            << "-16777215" << true;
+    QTest::newRow("position past Qt's limit") << "But3.T"
+                                              << "16777216" << false;
+    QTest::newRow("position largest integer") << "But12.L"
+                                              << "2147483647" << false;
     QTest::newRow("position text") << "But3.T"
                                    << "vlevo" << false;
     QTest::newRow("path") << "Textura"

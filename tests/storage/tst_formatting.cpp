@@ -56,6 +56,8 @@ private slots:
     void plainFormReadsBack();
     void parseDate_data();
     void parseDate();
+    void cellEditTextReadsBack_data();
+    void cellEditTextReadsBack();
 };
 
 void TestFormatting::formats_data() {
@@ -248,6 +250,32 @@ void TestFormatting::parseDate() {
     } else {
         QCOMPARE(r.error(), invalidDateMessage());
     }
+}
+
+// What a grid cell's editor shows reads back as the cell's value in any locale the program
+// may run in.
+void TestFormatting::cellEditTextReadsBack_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QVariant>("value");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const QLocale& locale : {Czech, english, german}) {
+        const QByteArray name = QLocale::languageToCode(locale.language()).toLatin1();
+        QTest::newRow(name + " date") << locale << QVariant(QDate(1999, 3, 8));
+        QTest::newRow(name + " amount") << locale << QVariant(qint64(-12345678));
+    }
+}
+
+void TestFormatting::cellEditTextReadsBack() {
+    QFETCH(QLocale, locale);
+    QFETCH(QVariant, value);
+    QLocale::setDefault(locale);
+    const QString shown = cellEditText(value);
+    const CellReading reading = value.typeId() == QMetaType::QDate ? readDateCell(shown, 2009)
+                                                                   : readAmountCell(shown, locale);
+    QLocale::setDefault(Czech);
+    QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+    QCOMPARE(reading.value, value);
 }
 
 QTEST_GUILESS_MAIN(TestFormatting)
