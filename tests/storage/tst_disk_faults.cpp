@@ -6,6 +6,7 @@
 #include "storage/table.h"
 #include "tests/support/disk_fault.h"
 #include "tests/support/raw_table_file.h"
+#include "tests/support/storage_failure.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QSignalSpy>
@@ -15,6 +16,8 @@ using namespace zlatkor;
 using namespace zlatkor::test;
 
 Q_DECLARE_METATYPE(zlatkor::test::DiskFaultKind)
+
+using zlatkor::test::failureOf;
 
 namespace {
 
@@ -73,15 +76,6 @@ QString reasonOf(DiskFaultKind fault) {
         return QStringLiteral("jen pro čtení");
     case DiskFaultKind::FullDisk:
         return QStringLiteral("disk je plný");
-    }
-    return {};
-}
-
-template <typename Action> QString failureOf(Action action) {
-    try {
-        action();
-    } catch (const StorageError& error) {
-        return error.message();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "storage/engine_errors.h"
 #include "storage/table.h"
 #include "tests/support/raw_table_file.h"
+#include "tests/support/storage_failure.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QCoreApplication>
@@ -19,21 +20,13 @@
 using namespace zlatkor;
 using zlatkor::test::RawTableFile;
 
+using zlatkor::test::failureOf;
+
 namespace {
 
 const QString Ledger = QStringLiteral("Data/Leden.db");
 const char* const ChildArgument = "--write-as-child";
 constexpr uid_t Nobody = 65534;
-
-// The message of the StorageError `action` throws; empty when it throws none.
-template <typename Action> QString failureOf(Action action) {
-    try {
-        action();
-    } catch (const StorageError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 // Opens Data/Leden.db of the current folder and writes one cell: the message of the
 // failure, empty when there is none. Another connection may hold the file meanwhile.
