@@ -31,9 +31,10 @@ int runCopy(const QString& folder) {
     }
     QObject::connect(&copy, &RunningCopy::frontRequested, [&out] { out << "front" << Qt::endl; });
     QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    QObject::connect(&input, &QSocketNotifier::activated, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
     out << "first" << Qt::endl;
-    return qApp->exec();
+    return QCoreApplication::exec();
 }
 
 class Copy {
